@@ -1,0 +1,25 @@
+// Stand-in pictures for sprites whose art is not drawn yet: a frame in a
+// colour of its own per builder, so every screen shows where a sprite goes.
+#include "art/builders.h"
+#include "shell/registry.h"
+
+namespace wimbolt {
+
+void BuildPlaceholderSprites(int builder) {
+  const uint32_t colour = MakeColour(80 + (builder * 37) % 160, 80 + (builder * 71) % 160,
+                                     80 + (builder * 113) % 160);
+  for (size_t i = 0; i < kSpriteRowCount; ++i) {
+    const SpriteRow& row = kSpriteRows[i];
+    if (row.builder != builder) continue;
+    NewSprite(row.number, row.width, row.height);
+    if (row.empty) continue;
+    BeginDrawing(SpriteDrawTarget(row.number));
+    for (int y = 0; y < row.height; ++y)
+      for (int x = 0; x < row.width; ++x)
+        if (x == 0 || y == 0 || x == row.width - 1 || y == row.height - 1 || (x + y) % 7 == 0)
+          PlotPixel(x, y, colour);
+    EndDrawing();
+  }
+}
+
+}  // namespace wimbolt

@@ -1,0 +1,8 @@
+// Placeholder pictures until this art is drawn.
+#include "art/builders.h"
+
+namespace wimbolt {
+
+void BuildPlumWallSprites() { BuildPlaceholderSprites(41); }
+
+}  // namespace wimbolt

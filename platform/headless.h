@@ -1,0 +1,35 @@
+// Settings of the headless backend that the test driver runs the game on.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace wimbolt {
+
+struct HeadlessKeyRange {
+  int from, to;            // presented frames, counted from 1
+  std::vector<int> keys;   // scan codes held in those frames
+};
+
+struct HeadlessOptions {
+  uint64_t seed = 1;
+  std::vector<HeadlessKeyRange> keys;
+  int frameLimit = 0;                  // 0: no limit
+  std::string tracePath;
+  std::map<int, std::string> shots;    // frame -> PNG path
+  std::string (*stateJson)() = nullptr;
+};
+
+void ConfigureHeadless(const HeadlessOptions& options);
+// Parses one key-script line "FROM[-TO] KEY[+KEY...]"; false when malformed.
+bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out);
+// Scan code of a key-script name (ESC, RETURN, LEFT, A ...), 0 when unknown.
+int KeyScriptScanCode(const std::string& name);
+// Frames presented so far.
+int HeadlessFramesPresented();
+// Milliseconds the game asked to sleep so far.
+int64_t HeadlessSleptMs();
+
+}  // namespace wimbolt

@@ -1,0 +1,186 @@
+// The headless backend: the same game with no display, keys from a script,
+// a fixed random seed, no sleeping, and a per-frame trace for the tests.
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace wimbolt {
+
+namespace {
+
+HeadlessOptions options;
+bool windowOpen = false;
+std::string title;
+int presented = 0;
+int64_t sleptMs = 0;
+const char* runningScreen = "";
+std::FILE* trace = nullptr;
+
+// The record of the frame pass under way.
+bool recordPending = false;
+int recordFrame = 0;
+std::string recordScreen;
+std::string recordTitle;
+std::string recordSleeps;
+std::string recordSounds;
+
+void JsonString(std::string& out, const std::string& s) {
+  out += '"';
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += char(c);
+    }
+  }
+  out += '"';
+}
+
+// A frame's record holds the sleeps and sound calls made since the record
+// before it, and the state block as its pass left it.
+void FlushRecord() {
+  if (!recordPending) return;
+  recordPending = false;
+  if (!trace) {
+    recordSleeps.clear();
+    recordSounds.clear();
+    return;
+  }
+  std::string line = "{\"frame\":" + std::to_string(recordFrame) + ",\"screen\":";
+  JsonString(line, recordScreen);
+  line += ",\"title\":";
+  JsonString(line, recordTitle);
+  line += ",\"sleeps\":[" + recordSleeps + "],\"sounds\":[" + recordSounds + "]";
+  if (options.stateJson) line += "," + options.stateJson();
+  line += "}\n";
+  std::fputs(line.c_str(), trace);
+  recordSleeps.clear();
+  recordSounds.clear();
+}
+
+}  // namespace
+
+void ConfigureHeadless(const HeadlessOptions& o) {
+  options = o;
+  if (trace) std::fclose(trace);
+  trace = options.tracePath.empty() ? nullptr : std::fopen(options.tracePath.c_str(), "w");
+}
+
+int KeyScriptScanCode(const std::string& name) {
+  struct Named { const char* name; int code; };
+  static const Named kNames[] = {
+      {"ESC", KEY_ESCAPE},        {"RETURN", KEY_RETURN},       {"KP_ENTER", KEY_NUMPADENTER},
+      {"SPACE", KEY_SPACE},       {"LCTRL", KEY_LCONTROL},      {"RCTRL", KEY_RCONTROL},
+      {"BACKSPACE", KEY_BACKSPACE}, {"UP", KEY_UP},             {"DOWN", KEY_DOWN},
+      {"LEFT", KEY_LEFT},         {"RIGHT", KEY_RIGHT},         {"PAUSE", KEY_PAUSE},
+  };
+  for (const Named& n : kNames)
+    if (name == n.name) return n.code;
+  if (name.size() == 1) return LetterScanCode(name[0]);
+  return 0;
+}
+
+bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out) {
+  std::istringstream in(line);
+  std::string range, keys;
+  if (!(in >> range >> keys)) return false;
+  const size_t dash = range.find('-');
+  try {
+    out.from = std::stoi(range.substr(0, dash));
+    out.to = dash == std::string::npos ? out.from : std::stoi(range.substr(dash + 1));
+  } catch (...) {
+    return false;
+  }
+  if (out.from < 1 || out.to < out.from) return false;
+  out.keys.clear();
+  size_t start = 0;
+  while (start <= keys.size()) {
+    const size_t plus = keys.find('+', start);
+    const std::string name = keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+    const int code = KeyScriptScanCode(name);
+    if (code == 0) return false;
+    out.keys.push_back(code);
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  return true;
+}
+
+int HeadlessFramesPresented() { return presented; }
+int64_t HeadlessSleptMs() { return sleptMs; }
+
+void NoteRunningScreen(const char* name) { runningScreen = name; }
+void EndFramePass() { FlushRecord(); }
+
+void BackendStart() {}
+void BackendOpenWindow(int, int, const std::string& caption) {
+  windowOpen = true;
+  title = caption;
+}
+bool BackendWindowExists() { return windowOpen; }
+void BackendSetTitle(const std::string& t) { title = t; }
+
+int BackendPollWindowEvent() {
+  FlushRecord();
+  if (options.frameLimit > 0 && presented >= options.frameLimit) return kCloseRequest;
+  return 0;
+}
+
+int BackendWindowLeft() { return windowOpen ? 0 : -1; }
+int BackendWindowTop() { return windowOpen ? 0 : -1; }
+void BackendOpenScreen() {}
+void BackendCloseScreen() {}
+
+void BackendPresent(const uint32_t*) {
+  FlushRecord();
+  ++presented;
+  auto shot = options.shots.find(presented);
+  if (shot != options.shots.end()) WriteFramePng(shot->second);
+  recordPending = true;
+  recordFrame = presented;
+  recordScreen = runningScreen;
+  recordTitle = title;
+}
+
+void BackendReadKeyboard(uint8_t state[256]) {
+  for (int i = 0; i < 256; ++i) state[i] = 0;
+  for (const HeadlessKeyRange& r : options.keys)
+    if (presented >= r.from && presented <= r.to)
+      for (int code : r.keys) state[code & 0xFF] = 1;
+}
+
+void BackendSleepMs(int milliseconds) {
+  sleptMs += milliseconds;
+  if (!recordSleeps.empty()) recordSleeps += ',';
+  recordSleeps += std::to_string(milliseconds);
+}
+
+uint64_t BackendRandomSeed() { return options.seed; }
+void BackendOpenSound() {}
+void BackendCloseSound() {}
+void BackendCloseKeyboard() {}
+void BackendCloseWindow() { windowOpen = false; }
+
+void BackendShutDown() {
+  FlushRecord();
+  if (trace) std::fclose(trace);
+  trace = nullptr;
+}
+
+void BackendNoteSound(const char* operation, int sound, int value) {
+  if (!recordSounds.empty()) recordSounds += ',';
+  recordSounds += "[\"" + std::string(operation) + "\"," + std::to_string(sound);
+  if (std::string(operation) == "volume") recordSounds += "," + std::to_string(value);
+  recordSounds += "]";
+}
+
+}  // namespace wimbolt
