@@ -7,7 +7,10 @@ void BuildHeartItemSprite() { BuildPlaceholderSprites(28); }
 void BuildSailboatSprite() { BuildPlaceholderSprites(31); }
 void BuildSpiderEnemySprites() { BuildPlaceholderSprites(32); }
 void BuildLollipopSprite() { BuildPlaceholderSprites(34); }
-void BuildGreenCardAndWallSprites() { BuildPlaceholderSprites(37); }
+void BuildGreenCardAndWallSprites() {
+  BuildPlaceholderSprite(37, SPR_RUNNER_GREEN_CARD);
+  BuildBrownWall56Sprite();
+}
 void BuildRunnerItemSprites() { BuildPlaceholderSprites(48); }
 
 }  // namespace wimbolt

@@ -84,5 +84,9 @@ void BuildLevelBannerSprites();  // 74
 // Creates the sprites of builder `builder` (1..74) at their sizes with a
 // plain visible frame; empty sprites stay empty.
 void BuildPlaceholderSprites(int builder);
+// The same for one sprite of builder `builder`.
+void BuildPlaceholderSprite(int builder, int number);
+// Sprite 169, the short brown wall that builder 37 makes beside its card.
+void BuildBrownWall56Sprite();
 
 }  // namespace wimbolt

@@ -5,12 +5,13 @@
 
 namespace wimbolt {
 
-void BuildPlaceholderSprites(int builder) {
+namespace {
+void Placeholder(int builder, int number) {
   const uint32_t colour = MakeColour(80 + (builder * 37) % 160, 80 + (builder * 71) % 160,
                                      80 + (builder * 113) % 160);
   for (size_t i = 0; i < kSpriteRowCount; ++i) {
     const SpriteRow& row = kSpriteRows[i];
-    if (row.builder != builder) continue;
+    if (row.builder != builder || (number != 0 && row.number != number)) continue;
     NewSprite(row.number, row.width, row.height);
     if (row.empty) continue;
     BeginDrawing(SpriteDrawTarget(row.number));
@@ -21,5 +22,9 @@ void BuildPlaceholderSprites(int builder) {
     EndDrawing();
   }
 }
+}  // namespace
+
+void BuildPlaceholderSprites(int builder) { Placeholder(builder, 0); }
+void BuildPlaceholderSprite(int builder, int number) { Placeholder(builder, number); }
 
 }  // namespace wimbolt
