@@ -11,6 +11,7 @@ ScreenId PlayLevel(int n) {
   gameStarted = 1;
   if (n == 1) score = 0;
   ApplyTestEntryOverrides();
+  SetMainWindowTitle(u" Level " + FormatInt(n));
   for (;;) {
     if (PollWindowEvent() == kCloseRequest) return QuitProgram;
     ClearFrame(0);

@@ -1,0 +1,54 @@
+// Start-up costs of the title screen: the sprite rebuild, the sound load and
+// one title-menu frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/platform.h"
+#include "media/media.h"
+#include "shell/registry.h"
+#include "shell/state.h"
+#include "shell/title.h"
+
+namespace wimbolt {
+namespace {
+
+void BM_BuildAllSprites(benchmark::State& state) {
+  for (auto _ : state) {
+    OpenScreenInWindow(800, 551);
+    BuildAllSprites();
+  }
+}
+BENCHMARK(BM_BuildAllSprites)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSounds(benchmark::State& state) {
+  for (auto _ : state) LoadSounds();
+}
+BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_TitleFrame(benchmark::State& state) {
+  ClearStateBlock();
+  introShown = 1;
+  gameStarted = 1;
+  Starfield stars;
+  TitleEntry(stars);
+  for (auto _ : state) RunTitleMenuFrameForBenchmark(stars);
+}
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wimbolt
+
+namespace wimbolt {
+namespace {
+
+// The longest track decoded alone, the yardstick for BM_LoadSounds.
+void BM_DecodeLongestTrack(benchmark::State& state) {
+  for (auto _ : state) {
+    const int n = int(state.range(0));
+    const MediaBlock block = MediaSound(n);
+    LoadSoundFromMemory(n, block.data, block.size);
+  }
+}
+BENCHMARK(BM_DecodeLongestTrack)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+}  // namespace wimbolt

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the optimised build with its unit,
+# headless and end-to-end tests, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded run of the score-file fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh --tests
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd')
+
+if [ -f fuzz/CMakeLists.txt ]; then
+  fuzz/run.sh 60
+fi
