@@ -1,8 +1,19 @@
-// Placeholder pictures until this art is drawn.
+// The green stone walls of levels 3, 11 and 18.
 #include "art/builders.h"
+#include "art/walls.h"
 
 namespace wimbolt {
 
-void BuildGreenWallSprites() { BuildPlaceholderSprites(30); }
+namespace {
+
+const WallSegment kGreenWalls[] = {
+    {SPR_WALL_GREEN_99, 99, &kGreenWallRamp, {{0, kWallTile, 0}}},
+    {SPR_WALL_GREEN_160, 160, &kGreenWallRamp, {{0, kWallTile, 0}}},
+    {SPR_WALL_GREEN_210, 210, &kGreenWallRamp, {{0, kWallTile, 0}}},
+};
+
+}  // namespace
+
+void BuildGreenWallSprites() { BuildWallSegments(kGreenWalls); }
 
 }  // namespace wimbolt

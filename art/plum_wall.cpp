@@ -1,8 +1,21 @@
-// Placeholder pictures until this art is drawn.
+// The plum stone walls of level 8.
 #include "art/builders.h"
+#include "art/walls.h"
 
 namespace wimbolt {
 
-void BuildPlumWallSprites() { BuildPlaceholderSprites(41); }
+namespace {
+
+const WallSegment kPlumWalls[] = {
+    {SPR_WALL_PLUM_109, 109, &kPlumWallRamp, {{0, kWallTile, 0}}},
+    {SPR_WALL_PLUM_53, 53, &kPlumWallRamp, {{0, kWallTile, 0}}},
+    // The 109-column piece twice, then its first 64 columns.
+    {SPR_WALL_PLUM_282, 282, &kPlumWallRamp,
+     {{0, kWallTile, 0}, {109, kWallTile, 0}, {218, kWallTile, 0}}},
+};
+
+}  // namespace
+
+void BuildPlumWallSprites() { BuildWallSegments(kPlumWalls); }
 
 }  // namespace wimbolt
