@@ -1,0 +1,27 @@
+// The level engine that every level runs with its own layout row.
+#pragma once
+
+#include "levels/layout.h"
+#include "shell/screens.h"
+
+namespace wimbolt {
+
+// Sets the level up with `row`, runs its frame loop and returns the next screen.
+ScreenId RunLevel(const LevelLayout& row);
+
+ScreenId PlayLevel1();
+ScreenId PlayLevel2();
+ScreenId PlayLevel3();
+ScreenId PlayLevel4();
+ScreenId PlayLevel5();
+ScreenId PlayLevel6();
+ScreenId PlayLevel7();
+ScreenId PlayLevel8();
+ScreenId PlayLevel9();
+
+// For the benchmark: the set-up of a level without its loop, then one
+// level frame (drawing and updates, without polling, keys or hand-overs).
+void SetUpLevelForBenchmark(const LevelLayout& row);
+void RunLevelFrameForBenchmark();
+
+}  // namespace wimbolt
