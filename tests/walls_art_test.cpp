@@ -62,6 +62,14 @@ char ShortBrownLetter(int column, int y) {
 
 char T(int column, int y) { return kTile[y][column % 17]; }
 
+// The teal strip: twelve tiles and the end piece, twice, then the tile from its
+// column 10.
+char TealStrip(int x, int y) {
+  if (x >= 432) return T(x - 422, y);
+  const int u = x % 216;
+  return u < 204 ? T(u, y) : kEnd[y][u - 204];
+}
+
 // r, g, b of K, D, M, B, L.
 struct Ramp { int rgb[5][3]; };
 constexpr Ramp kBrown{{{39, 25, 31}, {62, 51, 55}, {83, 70, 57}, {104, 83, 78}, {129, 121, 113}}};
@@ -148,18 +156,11 @@ const WallCase kWalls[] = {
      [](int x, int y) { return T(x % 211, y); }},
     {SPR_WALL_STEEL_19, 19, BuildSteelWallSprites, &kSteel, {37, 114, 13, 232, 79},
      [](int x, int y) { return T(x % 211, y); }},
-#define TEAL_STRIP                                                          \
-  [](int x, int y) {                                                        \
-    if (x >= 432) return T(x - 422, y);                                     \
-    const int u = x % 216;                                                  \
-    return u < 204 ? T(u, y) : kEnd[y][u - 204];                            \
-  }
-    {SPR_WALL_TEAL_457, 457, BuildTealWallSprites, &kTeal, {896, 2504, 333, 5754, 1938}, TEAL_STRIP},
-    {SPR_WALL_TEAL_386, 386, BuildTealWallSprites, &kTeal, {763, 2110, 276, 4863, 1638}, TEAL_STRIP},
-    {SPR_WALL_TEAL_242, 242, BuildTealWallSprites, &kTeal, {475, 1329, 171, 3051, 1024}, TEAL_STRIP},
-    {SPR_WALL_TEAL_93, 93, BuildTealWallSprites, &kTeal, {180, 511, 63, 1177, 394}, TEAL_STRIP},
-    {SPR_WALL_TEAL_19, 19, BuildTealWallSprites, &kTeal, {37, 114, 13, 232, 79}, TEAL_STRIP},
-#undef TEAL_STRIP
+    {SPR_WALL_TEAL_457, 457, BuildTealWallSprites, &kTeal, {896, 2504, 333, 5754, 1938}, TealStrip},
+    {SPR_WALL_TEAL_386, 386, BuildTealWallSprites, &kTeal, {763, 2110, 276, 4863, 1638}, TealStrip},
+    {SPR_WALL_TEAL_242, 242, BuildTealWallSprites, &kTeal, {475, 1329, 171, 3051, 1024}, TealStrip},
+    {SPR_WALL_TEAL_93, 93, BuildTealWallSprites, &kTeal, {180, 511, 63, 1177, 394}, TealStrip},
+    {SPR_WALL_TEAL_19, 19, BuildTealWallSprites, &kTeal, {37, 114, 13, 232, 79}, TealStrip},
     {SPR_WALL_GREY_390, 390, BuildGreyWallSprites, &kGrey, {775, 2145, 270, 4917, 1643},
      [](int x, int y) { return x < 211 ? T(x, y) : T(x - 211, y); }},
     {SPR_WALL_GREY_211, 211, BuildGreyWallSprites, &kGrey, {417, 1159, 147, 2663, 889},
@@ -287,6 +288,16 @@ TEST(WallArt, JoinsRepeatTheColumnsTheyShould) {
     for (int c = 0; c < 17; ++c) tileColumn |= SameColumns(SPR_WALL_BROWN_216, x, SPR_WALL_BROWN_216, c, 1);
     const bool own = x == 204 || x == 207 || x == 208 || x >= 211;
     EXPECT_EQ(tileColumn, !own) << x;
+  }
+  // It holds 15 darkest, 64 dark, 12 mid, 155 base and 54 light pixels.
+  const int kEndCounts[5] = {15, 64, 12, 155, 54};
+  const char letters[] = "KDMBL";
+  for (int s = 0; s < 5; ++s) {
+    int n = 0;
+    for (int y = 0; y < 25; ++y)
+      for (int x = 204; x < 216; ++x)
+        n += test::PixelRgb(SPR_WALL_BROWN_216, x, y) == Rgb(kBrown, letters[s]);
+    EXPECT_EQ(n, kEndCounts[s]) << letters[s];
   }
 }
 
