@@ -91,6 +91,14 @@ void RunGame() {
     introShown = 1;
     screen = LevelScreen(testEntry.level);
   }
+  if (testEntry.gameEnd) {
+    EnterTitleWithoutMenu();
+    introShown = 1;
+    gameCompleted = testEntry.completed ? 1 : 0;
+    if (testEntry.hasScore) score = testEntry.score;
+    testEntry.hasScore = false;
+    screen = GameEndScreen;
+  }
   while (screen != QuitProgram) {
     screen = RunScreen(screen);
     EndFramePass();

@@ -34,6 +34,8 @@ struct TestEntry {
   int lives = 0;
   bool dumpSprites = false;
   const char* dumpDir = nullptr;
+  bool gameEnd = false;     // start the game-end screen with the score given
+  bool completed = false;   // ... in its congratulations version
 };
 extern TestEntry testEntry;
 // Called by every level set-up right after its score step.

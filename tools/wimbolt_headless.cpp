@@ -16,7 +16,7 @@ namespace {
                "wimbolt-headless: %s\n"
                "usage: wimbolt-headless [--seed N] [--keys FILE] [--frames N] [--trace FILE]\n"
                "       [--shot N:FILE.png]... [--start-level N] [--start-score N]\n"
-               "       [--start-lives N] [--dump-sprites DIR]\n",
+               "       [--start-lives N] [--dump-sprites DIR] [--start-game-end [--completed]]\n",
                message);
   std::exit(2);
 }
@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--start-lives") {
       wimbolt::testEntry.hasLives = true;
       wimbolt::testEntry.lives = int(Number(value(), "--start-lives"));
+    } else if (arg == "--start-game-end") {
+      wimbolt::testEntry.gameEnd = true;
+    } else if (arg == "--completed") {
+      wimbolt::testEntry.completed = true;
     } else if (arg == "--dump-sprites") {
       wimbolt::testEntry.dumpSprites = true;
       wimbolt::testEntry.dumpDir = value();

@@ -1,0 +1,176 @@
+// Where the score file lives and how it is read and written.
+//
+// The file is "Wimbolt.dat" in the game's data folder,
+// $XDG_DATA_HOME/wimbolt (~/.local/share/wimbolt without it); the folder is
+// made when it is missing. Reading takes only a regular file and at most
+// kScoreFileReadLimit bytes of it, so no file in its place can block the game
+// or fill its memory. Saving writes a temporary file beside it, flushes it to
+// the disk and renames it over the old one, so the old table survives any
+// save that does not finish.
+#include "halloffame/score_storage.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "halloffame/score_file.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace wimbolt {
+
+namespace {
+
+const char kScoreFileName[] = "Wimbolt.dat";
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  const passwd* user = getpwuid(getuid());
+  if (user && user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
+  return std::string();
+}
+
+// Makes every missing folder of an absolute path.
+bool MakeFolders(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int OpenForReading(const std::string& path) {
+  int fd;
+  do fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+std::string ScoreFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  // A relative or empty setting is no setting.
+  if (data && data[0] == '/') {
+    base = data;
+  } else {
+    const std::string home = HomeFolder();
+    if (home.empty()) return std::string();
+    base = home + "/.local/share";
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + "/wimbolt";
+}
+
+std::string ScoreFilePath() {
+  const std::string folder = ScoreFolder();
+  return folder.empty() ? std::string() : folder + "/" + kScoreFileName;
+}
+
+ScoreReadResult ReadScoreFile(std::string& bytes) {
+  bytes.clear();
+  const std::string folder = ScoreFolder();
+  if (folder.empty()) return ScoreFileUnreadable;
+  const std::string path = folder + "/" + kScoreFileName;
+  int fd = OpenForReading(path);
+  if (fd < 0) {
+    if (errno != ENOENT) return ScoreFileUnreadable;
+    // No file yet: an empty one is left behind, as a first run does.
+    MakeFolders(folder);
+    const int created = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (created >= 0) close(created);
+    return ScoreFileMissing;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return ScoreFileUnreadable;
+  }
+  bytes.resize(kScoreFileReadLimit);
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      bytes.clear();
+      return ScoreFileUnreadable;
+    }
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  close(fd);
+  bytes.resize(got);
+  return ScoreBytesRead;
+}
+
+bool WriteScoreFile(const std::string& bytes) {
+  const std::string folder = ScoreFolder();
+  std::string problem;
+  if (folder.empty()) {
+    std::fprintf(stderr, "wimbolt: the hall of fame was not saved: no home folder is known\n");
+    return false;
+  }
+  const std::string path = folder + "/" + kScoreFileName;
+  const std::string temp = folder + "/." + kScoreFileName + "." + std::to_string(getpid()) + ".tmp";
+  int fd = -1;
+  if (!MakeFolders(folder)) {
+    problem = "cannot make the folder " + folder + ": " + std::strerror(errno);
+  } else {
+    unlink(temp.c_str());  // a leftover of an earlier run of the same process id
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) problem = "cannot create " + temp + ": " + std::strerror(errno);
+  }
+  if (fd >= 0) {
+    size_t done = 0;
+    while (done < bytes.size() && problem.empty()) {
+      const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) problem = "cannot write " + temp + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+      else done += size_t(n);
+    }
+    if (problem.empty() && fsync(fd) != 0) problem = "cannot flush " + temp + ": " + std::strerror(errno);
+    if (close(fd) != 0 && problem.empty()) problem = "cannot close " + temp + ": " + std::strerror(errno);
+    if (problem.empty() && rename(temp.c_str(), path.c_str()) != 0)
+      problem = "cannot replace " + path + ": " + std::strerror(errno);
+    if (!problem.empty()) unlink(temp.c_str());
+  }
+  if (!problem.empty()) {
+    std::fprintf(stderr, "wimbolt: the hall of fame was not saved, %s\n", problem.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
+void LoadScores() {
+  if (WindowExists()) SetMainWindowTitle(u" Loading score...");
+  std::string bytes;
+  if (ReadScoreFile(bytes) == ScoreBytesRead) ParseScoreFile(bytes, hofNames, hofScores);
+  SleepMs(508);
+}
+
+void SaveScores() {
+  SetMainWindowTitle(u" Saving score...");
+  gameStarted = 1;
+  WriteScoreFile(EncodeScoreFile(hofNames, hofScores));
+  SleepMs(508);
+}
+
+}  // namespace wimbolt

@@ -1,0 +1,425 @@
+// The score file (format, checks, safe reading and saving) and the insertion
+// of a new entry into the top ten, run in-process against a temporary data
+// folder.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "halloffame/halloffame.h"
+#include "halloffame/score_file.h"
+#include "halloffame/score_storage.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+#include "tests/support/driver.h"
+
+namespace wimbolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Table {
+  std::vector<std::u16string> names;  // entries 1..10
+  std::vector<int32_t> scores;
+  bool operator==(const Table&) const = default;
+};
+
+const Table kDefaults{{u"bep", u"qvl", u"tud", u"gox", u"yas", u"fub", u"dwe", u"hoz", u"jin", u"pog"},
+                      {550, 500, 450, 400, 350, 300, 250, 200, 150, 100}};
+const Table kRejected{std::vector<std::u16string>(10, u"err"), std::vector<int32_t>(10, 1000)};
+
+void SetTable(const Table& t) {
+  for (int i = 1; i <= 10; ++i) {
+    hofNames[i] = t.names[size_t(i - 1)];
+    hofScores[i] = t.scores[size_t(i - 1)];
+  }
+}
+
+Table GetTable() {
+  Table t;
+  for (int i = 1; i <= 10; ++i) {
+    t.names.push_back(hofNames[i]);
+    t.scores.push_back(hofScores[i]);
+  }
+  return t;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  if (start != bytes.size()) lines.push_back(bytes.substr(start));  // an unterminated tail
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, const std::string& end) {
+  std::string out;
+  for (const std::string& l : lines) out += l + end;
+  return out;
+}
+
+// Every test runs with its own empty data folder and the default table.
+class ScoreFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataHome = test::MakeTempDir();
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    folder = dataHome + "/wimbolt";
+    path = folder + "/Wimbolt.dat";
+    SetTable(kDefaults);
+  }
+  void TearDown() override { fs::remove_all(dataHome); }
+
+  std::string SavedBytes(const Table& t) {
+    SetTable(t);
+    return EncodeScoreFile(hofNames, hofScores);
+  }
+  // Puts bytes in the file's place, loads, and gives the table it leaves.
+  Table LoadFrom(const std::string& bytes) {
+    fs::create_directories(folder);
+    WriteBytes(path, bytes);
+    SetTable(kDefaults);
+    LoadScores();
+    return GetTable();
+  }
+
+  std::string dataHome, folder, path;
+};
+
+TEST_F(ScoreFileTest, TablesTheGameCanHoldSurviveASaveAndALoad) {
+  const Table cases[] = {
+      kDefaults,
+      kRejected,
+      {{u"zzz", u"zzz", u"zzz", u"zzz", u"zzz", u"zzz", u"zzz", u"zzz", u"zzz", u"zzz"},
+       std::vector<int32_t>(10, 99999)},
+      {{u"abc", u"a", u"", u"ab", u"zz", u"q", u"err", u"x", u"", u"mno"},
+       {99999, 5000, 4999, 1000, 999, 100, 10, 9, 1, 0}},
+      // An order the insertion never makes is kept as it is.
+      {{u"low", u"top", u"mid", u"aaa", u"bbb", u"ccc", u"ddd", u"eee", u"fff", u"ggg"},
+       {10, 90000, 500, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const Table& t : cases) {
+    SetTable(t);
+    SaveScores();
+    EXPECT_EQ(gameStarted, 1);
+    SetTable(kDefaults);
+    LoadScores();
+    EXPECT_EQ(GetTable(), t) << "first name " << ToUtf8(t.names[0]);
+  }
+}
+
+TEST_F(ScoreFileTest, SavedFileHasTheFortyFourLineLayout) {
+  SetTable(kDefaults);
+  SaveScores();
+  const std::string bytes = ReadBytes(path);
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  const std::vector<std::string> lines = SplitCrLf(bytes);
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[42], "Hiscores");
+  EXPECT_EQ(lines[43], "BluskerWimboltVantrel by QUORVELLINE");
+  std::string lead;
+  for (int i = 1; i <= 10; ++i)
+    for (int field = 0; field < 4; ++field) lead += lines[size_t(10 * field + i)].at(0);
+  EXPECT_EQ(lines[0], lead);
+  EXPECT_EQ(lines[0].size(), 40u);
+  for (size_t n = 1; n <= 41; ++n) {
+    EXPECT_NE(lines[n].find_first_not_of("-0123456789"), 0u) << n;
+    EXPECT_EQ(lines[n].find_first_not_of("-0123456789"), std::string::npos) << "line " << n + 1;
+    EXPECT_TRUE(lines[n][0] != '0' || lines[n] == "0") << "no leading zeros, line " << n + 1;
+  }
+  // No number shows its letter or score as such.
+  EXPECT_EQ(bytes.find("550\r\n"), std::string::npos);
+}
+
+TEST_F(ScoreFileTest, NoFileLeavesTheDefaultsAndAnEmptyFileInANewFolder) {
+  setenv("XDG_DATA_HOME", (dataHome + "/deeper/still").c_str(), 1);
+  LoadScores();
+  EXPECT_EQ(GetTable(), kDefaults);
+  const std::string made = dataHome + "/deeper/still/wimbolt/Wimbolt.dat";
+  ASSERT_TRUE(fs::is_regular_file(made));
+  EXPECT_EQ(fs::file_size(made), 0u);
+}
+
+TEST_F(ScoreFileTest, DamagedAndForeignFilesGiveTheirVerdicts) {
+  const Table mine{{u"abc", u"de", u"f", u"ghi", u"jkl", u"mno", u"pqr", u"stu", u"vwx", u"yz"},
+                   {9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000, 0}};
+  const std::string good = SavedBytes(mine);
+  const std::vector<std::string> lines = SplitCrLf(good);
+  auto edited = [&](int line, const std::string& text) {
+    std::vector<std::string> l = lines;
+    l[size_t(line - 1)] = text;
+    return JoinLines(l, "\r\n");
+  };
+  auto numberPlus = [&](int line, int64_t add) { return std::to_string(std::stoll(lines[size_t(line - 1)]) + add); };
+  std::string flippedDigit = lines[31];
+  flippedDigit[1] = flippedDigit[1] == '9' ? '1' : '9';  // a change the decoding cannot hide
+  std::vector<std::string> first43(lines.begin(), lines.begin() + 43);
+  std::vector<std::string> first30(lines.begin(), lines.begin() + 30);
+  std::vector<std::string> noNumbers(44, "abc");
+  noNumbers[43] = lines[43];
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Table expected;
+  };
+  const Case cases[] = {
+      {"as written", good, mine},
+      {"empty file", "", kDefaults},
+      {"empty first line", "\r\n" + good, kDefaults},
+      {"NUL first", std::string(1, '\0') + good, kDefaults},
+      {"truncated to 30 lines", JoinLines(first30, "\r\n"), kRejected},
+      {"cut inside the last line", good.substr(0, good.size() - 10), kRejected},
+      {"a score digit changed", edited(32, flippedDigit), kRejected},
+      {"a blank before a score number", edited(33, " " + lines[32]), kRejected},
+      {"letter number off by one, same letter", edited(2, numberPlus(2, 1)), mine},
+      {"checksum off by one, same inversion", edited(42, numberPlus(42, 1)), mine},
+      {"checksum changed", edited(42, numberPlus(42, 100000)), kRejected},
+      {"byte-order mark", "\xEF\xBB\xBF" + good, kRejected},
+      {"LF line ends", JoinLines(lines, "\n"), mine},
+      {"CR line ends", JoinLines(lines, "\r"), mine},
+      {"NUL line ends", JoinLines(lines, std::string(1, '\0')), mine},
+      {"lines beyond 44", good + "junk\r\nmore junk\r\n", mine},
+      {"another section tag", edited(43, "Lowscores"), mine},
+      {"no signature", JoinLines(first43, "\r\n"), kRejected},
+      {"signature in other case", edited(44, "bluskerwimboltvantrel by quorvelline"), kRejected},
+      {"signature with a blank", edited(44, lines[43] + " "), kRejected},
+      {"no numbers at all", JoinLines(noNumbers, "\r\n"), kRejected},
+      {"line 1 alone", lines[0] + "\r\n", kRejected},
+      {"huge numbers", edited(32, "99999999999999999999999") , kRejected},
+      {"most negative numbers", edited(42, "-9223372036854775808"), kRejected},
+      {"valid table then 10 MB", good + std::string(10 << 20, 'x'), mine},
+      {"1 MB without a line end", std::string(1 << 20, '7'), kRejected},
+      {"binary noise", std::string("\x80\xff\xfe\x01\x02\r\n\xc3", 8), kRejected},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoadFrom(c.bytes), c.expected) << c.what;
+    // The file itself is never changed by reading it.
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
+  }
+}
+
+TEST_F(ScoreFileTest, ThingsThatAreNotARegularFileKeepTheDefaults) {
+  fs::create_directories(folder);
+  const auto check = [&](const char* what) {
+    SetTable(kDefaults);
+    LoadScores();
+    EXPECT_EQ(GetTable(), kDefaults) << what;
+  };
+  fs::create_directory(path);
+  check("a directory");
+  EXPECT_TRUE(fs::is_directory(path));
+  fs::remove(path);
+
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  check("a named pipe with no writer");  // would block a plain read
+  EXPECT_TRUE(fs::is_fifo(path));
+  fs::remove(path);
+
+  fs::create_symlink("/dev/zero", path);
+  check("an endless device");
+  fs::remove(path);
+
+  fs::create_symlink(path, path);
+  check("a link to itself");
+  EXPECT_TRUE(fs::is_symlink(path)) << "an unreadable file is not replaced by an empty one";
+  fs::remove(path);
+
+  // A link to a valid file is followed.
+  const Table t{std::vector<std::u16string>(10, u"lnk"), std::vector<int32_t>(10, 42)};
+  WriteBytes(dataHome + "/elsewhere.dat", SavedBytes(t));
+  fs::create_symlink(dataHome + "/elsewhere.dat", path);
+  SetTable(kDefaults);
+  LoadScores();
+  EXPECT_EQ(GetTable(), t);
+}
+
+TEST_F(ScoreFileTest, ARejectedFileStaysUntilTheNextSaveWritesTheErrTable) {
+  const std::string foreign = "not a score file\r\n";
+  EXPECT_EQ(LoadFrom(foreign), kRejected);
+  EXPECT_EQ(ReadBytes(path), foreign);
+  InsertHallOfFameEntry(u"abc", 1001);
+  SaveScores();
+  SetTable(kDefaults);
+  LoadScores();
+  Table expected = kRejected;
+  expected.names.insert(expected.names.begin(), u"abc");
+  expected.scores.insert(expected.scores.begin(), 1001);
+  expected.names.pop_back();
+  expected.scores.pop_back();
+  EXPECT_EQ(GetTable(), expected);
+}
+
+TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", "/home/player", 1);
+  setenv("XDG_DATA_HOME", "/data/place/", 1);
+  EXPECT_EQ(ScoreFilePath(), "/data/place/wimbolt/Wimbolt.dat");
+  for (const char* notAPlace : {"", "relative/place"}) {
+    setenv("XDG_DATA_HOME", notAPlace, 1);
+    EXPECT_EQ(ScoreFilePath(), "/home/player/.local/share/wimbolt/Wimbolt.dat") << notAPlace;
+  }
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(ScoreFilePath(), "/home/player/.local/share/wimbolt/Wimbolt.dat");
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  else unsetenv("HOME");
+}
+
+// Runs SaveScores of `table` in a child process whose files may grow to
+// `sizeLimit` bytes; returns the child's wait status and its standard error.
+int SaveInChild(const Table& table, rlim_t sizeLimit, bool ignoreSizeSignal, std::string& errors) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeFds[1], 2);
+    close(pipeFds[0]);
+    if (ignoreSizeSignal) signal(SIGXFSZ, SIG_IGN);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit limit{sizeLimit, sizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SetTable(table);
+    SaveScores();
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  char buf[512];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) errors.append(buf, size_t(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+TEST_F(ScoreFileTest, AFailedOrKilledSaveLeavesTheOldFileWhole) {
+  SetTable(kDefaults);
+  SaveScores();
+  const std::string old = ReadBytes(path);
+  const Table other{std::vector<std::u16string>(10, u"new"), std::vector<int32_t>(10, 777)};
+
+  std::string errors;
+  const int failed = SaveInChild(other, 100, true, errors);
+  ASSERT_TRUE(WIFEXITED(failed));
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_NE(errors.find("not saved"), std::string::npos) << errors;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+      << "the temporary file is cleaned up";
+
+  errors.clear();
+  const int killed = SaveInChild(other, 100, false, errors);
+  ASSERT_TRUE(WIFSIGNALED(killed));
+  EXPECT_EQ(WTERMSIG(killed), SIGXFSZ);
+  EXPECT_EQ(ReadBytes(path), old);
+  SetTable(other);
+  LoadScores();
+  EXPECT_EQ(GetTable(), kDefaults);
+}
+
+TEST_F(ScoreFileTest, KillingRepeatedSavesAtRandomPointsNeverDamagesTheFile) {
+  const Table a = kDefaults;
+  const Table b{std::vector<std::u16string>(10, u"bbb"), {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
+  SetTable(a);
+  SaveScores();
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        SetTable(i % 2 ? a : b);
+        SaveScores();
+      }
+    }
+    usleep(useconds_t(random() % 3000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::string bytes;
+    ASSERT_EQ(ReadScoreFile(bytes), ScoreBytesRead);
+    Text names[11];
+    int32_t scores[11] = {};
+    ASSERT_EQ(ParseScoreFile(bytes, names, scores), ScoreFileAccepted) << "round " << round;
+  }
+}
+
+// ---- insertion ------------------------------------------------------------
+
+struct InsertCase {
+  const char* what;
+  std::vector<int32_t> before;
+  int32_t x;
+  int place;  // 0: nothing changes
+};
+
+TEST(HallOfFameInsertion, PlacesByTheRangeTestsAndTheTieRules) {
+  const std::vector<int32_t> def = kDefaults.scores;
+  const std::vector<int32_t> err(10, 1000);
+  const InsertCase cases[] = {
+      {"equal to the tenth", def, 100, 10},
+      {"between ninth and tenth", def, 120, 10},
+      {"equal to the ninth: takes place 9", def, 150, 9},
+      {"above all", def, 551, 1},
+      {"equal to the first", def, 550, 2},
+      {"between first and second", def, 520, 2},
+      {"equal to the fourth", def, 400, 5},
+      {"below the tenth", def, 99, 0},
+      {"err table, equal", err, 1000, 10},
+      {"err table, above", err, 1001, 1},
+      {"err table, below", err, 999, 0},
+      {"three ties at 3..5", {900, 800, 400, 400, 400, 300, 200, 100, 50, 10}, 400, 6},
+      {"equal to ninth and tenth", {900, 800, 700, 600, 500, 400, 300, 200, 100, 100}, 100, 10},
+      {"ties reaching place 9 (G + E = 9)", {900, 800, 700, 600, 500, 400, 300, 200, 200, 100}, 200, 9},
+      {"ties at 7..9 (G + E = 9)", {900, 800, 700, 600, 500, 400, 200, 200, 200, 100}, 200, 9},
+      {"ties at 6..8 (G + E = 8)", {900, 800, 700, 600, 500, 200, 200, 200, 150, 100}, 200, 9},
+      {"all ten equal", std::vector<int32_t>(10, 5), 5, 10},
+      {"negative scores", {5, 4, 3, 2, 1, 0, -1, -2, -3, -4}, -1, 8},
+  };
+  for (const InsertCase& c : cases) {
+    Table t;
+    for (int i = 0; i < 10; ++i) t.names.push_back(u"e" + std::u16string(1, char16_t(u'a' + i)));
+    t.scores = c.before;
+    SetTable(t);
+    InsertHallOfFameEntry(u"new", c.x);
+    Table expected = t;
+    if (c.place != 0) {
+      expected.names.insert(expected.names.begin() + (c.place - 1), u"new");
+      expected.scores.insert(expected.scores.begin() + (c.place - 1), c.x);
+      expected.names.pop_back();
+      expected.scores.pop_back();
+    }
+    EXPECT_EQ(GetTable(), expected) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace wimbolt
