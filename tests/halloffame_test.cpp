@@ -372,6 +372,48 @@ TEST_F(ScoreFileTest, KillingRepeatedSavesAtRandomPointsNeverDamagesTheFile) {
   }
 }
 
+// ---- the platform's text files --------------------------------------------
+
+TEST_F(ScoreFileTest, TextFilesReadLinesSafelyAndWriteCrLf) {
+  fs::create_directories(folder);
+  const std::string p = folder + "/lines.txt";
+  WriteBytes(p, std::string("\xEF\xBB\xBFone\r\ntwo\nthree\rfour\0five\r\r\n\xC3\xA9", 32));
+  OpenTextFile(p);
+  const char16_t* expected[] = {u"\uFEFFone", u"two", u"three", u"four", u"five", u"", u"\u00E9", u"", u""};
+  for (const char16_t* line : expected) EXPECT_EQ(ReadTextLine(), Text(line));
+  EXPECT_TRUE(CloseTextFile());
+
+  CreateTextFile(p);
+  WriteTextLine(u"\u00E9a");
+  WriteTextLine(u"");
+  EXPECT_TRUE(CloseTextFile());
+  EXPECT_EQ(ReadBytes(p), "\xC3\xA9" "a\r\n\r\n");
+
+  OpenTextFile(folder + "/absent.txt");
+  EXPECT_EQ(ReadTextLine(), u"");
+  CloseTextFile();
+  EXPECT_TRUE(fs::is_regular_file(folder + "/absent.txt"));
+
+  // A pipe or a device is neither waited on nor read without end.
+  ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+  OpenTextFile(folder + "/pipe");
+  EXPECT_EQ(ReadTextLine(), u"");
+  EXPECT_FALSE(CloseTextFile());
+  CreateTextFile(folder + "/pipe");
+  WriteTextLine(u"x");
+  EXPECT_FALSE(CloseTextFile());
+  OpenTextFile("/dev/zero");
+  EXPECT_EQ(ReadTextLine(), u"");
+  CloseTextFile();
+
+  // Reading stops after 64 KiB.
+  WriteBytes(p, std::string(100000, 'x'));
+  OpenTextFile(p);
+  EXPECT_EQ(ReadTextLine().size(), 65536u);
+  EXPECT_EQ(ReadTextLine(), u"");
+  CloseTextFile();
+}
+
 // ---- insertion ------------------------------------------------------------
 
 struct InsertCase {

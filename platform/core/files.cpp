@@ -1,4 +1,14 @@
 // Text files of UTF-8 lines ended by CR LF, one open at a time.
+//
+// Only regular files are opened, without waiting (a named pipe or a device in
+// a file's place reads as a file that failed to open), and no more than
+// kTextFileReadLimit bytes are read from one, so no file can block the game
+// or fill its memory.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -7,43 +17,73 @@
 namespace wimbolt {
 
 namespace {
+constexpr long kTextFileReadLimit = 64 * 1024;
+
 std::FILE* file = nullptr;
 bool writeFailed = false;
+long bytesRead = 0;
 
 void CloseCurrent() {
   if (file) std::fclose(file);
   file = nullptr;
+}
+
+// Opens path with the flags given and keeps it only when it is a regular file.
+std::FILE* OpenRegular(const std::string& path, int flags, const char* mode) {
+  int fd;
+  do fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  // Back to blocking writes and reads: a regular file never waits long.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = fdopen(fd, mode);
+  if (!f) close(fd);
+  return f;
+}
+
+int NextByte() {
+  if (bytesRead >= kTextFileReadLimit) return EOF;
+  const int c = std::fgetc(file);
+  if (c != EOF) ++bytesRead;
+  return c;
 }
 }  // namespace
 
 void CreateTextFile(const std::string& path) {
   CloseCurrent();
   writeFailed = false;
-  file = std::fopen(path.c_str(), "wb");
+  bytesRead = 0;
+  // Opened first without emptying, so that nothing but a regular file is emptied.
+  file = OpenRegular(path, O_WRONLY | O_CREAT, "wb");
+  if (file && ftruncate(fileno(file), 0) != 0) CloseCurrent();
   if (!file) writeFailed = true;
 }
 
 void OpenTextFile(const std::string& path) {
   CloseCurrent();
   writeFailed = false;
-  file = std::fopen(path.c_str(), "r+b");
-  if (!file) {
-    // An absent file is created empty.
-    file = std::fopen(path.c_str(), "ab");
-    if (file) std::fclose(file);
-    file = std::fopen(path.c_str(), "r+b");
-  }
+  bytesRead = 0;
+  // An absent file is created empty.
+  file = OpenRegular(path, O_RDWR | O_CREAT, "r+b");
 }
 
 Text ReadTextLine() {
   if (!file) return Text();
   std::string bytes;
   for (;;) {
-    const int c = std::fgetc(file);
+    const int c = NextByte();
     if (c == EOF || c == '\n' || c == 0) break;
     if (c == '\r') {
-      const int next = std::fgetc(file);
-      if (next != '\n' && next != EOF) std::ungetc(next, file);
+      const int next = NextByte();
+      if (next != '\n' && next != EOF) {
+        std::ungetc(next, file);
+        --bytesRead;
+      }
       break;
     }
     bytes += char(c);
