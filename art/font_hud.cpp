@@ -1,13 +1,399 @@
-// Placeholder pictures until this art is drawn.
+// The font, the HUD labels and points pop-ups, the level banners, the
+// step-bonus gauge, the footprint runner with its pop-up, the loading text
+// and the life heart.
+#include <cmath>
+#include <cstdlib>
+
 #include "art/builders.h"
+#include "art/glyphs.h"
 
 namespace wimbolt {
 
-void BuildStepSprites() { BuildPlaceholderSprites(7); }
-void BuildFontSprites() { BuildPlaceholderSprites(10); }
-void BuildLifeHeartSprite() { BuildPlaceholderSprites(11); }
-void BuildHudTextSprites() { BuildPlaceholderSprites(17); }
-void BuildBonusGaugeSprites() { BuildPlaceholderSprites(47); }
-void BuildLevelBannerSprites() { BuildPlaceholderSprites(74); }
+namespace {
+
+TextImage textImage;  // scratch bitmap shared by the text builders
+InfoLineLayout infoLayout;
+
+// Sets a text in the game font at the 14-px advance and cuts it to its ink.
+void ComposeFontLine(const char* text) {
+  ClearTextImage(textImage, kTextMaxWidth, 12);
+  SetFontText(textImage, text, 0, 0, 14, 1);
+  TrimTextImage(textImage);
+}
+
+struct HudText {
+  int number;
+  const char* text;
+  int r, g, b;
+};
+
+const HudText kHudTexts[] = {
+    {SPR_HUD_SCORE_LABEL, "SCORE-", 132, 197, 204}, {SPR_HUD_HIGH_LABEL, "HIGH-", 132, 197, 204},
+    {SPR_HUD_LEVEL_LABEL, "LV.", 132, 197, 204},    {SPR_POPUP_10, "+10", 255, 255, 255},
+    {SPR_POPUP_20, "+20", 255, 255, 255},           {SPR_POPUP_30, "+30", 255, 255, 255},
+    {SPR_POPUP_40, "+40", 255, 255, 255},           {SPR_POPUP_50, "+50", 255, 255, 255},
+    {SPR_POPUP_60, "+60", 255, 255, 255},           {SPR_POPUP_70, "+70", 255, 255, 255},
+    {SPR_POPUP_80, "+80", 255, 255, 255},           {SPR_POPUP_90, "+90", 255, 255, 255},
+    {SPR_POPUP_100, "+100", 255, 255, 255},
+};
+
+// ---- pictures ------------------------------------------------------------------
+
+// A grey picture as a character map: '#' is the flat body colour, 'o' an
+// outline pixel whose grey darkens with the empty space around it, '1' to '4'
+// fixed greys, 'n' a nearly black speck.
+struct GreyPicture {
+  int number;
+  int width;
+  int height;
+  int body;           // grey of '#'
+  int lightestEdge;   // grey of an outline pixel with one empty neighbour
+  int darkestEdge;
+  const int* fixedGreys;  // greys of '1' to '4'
+  const char* rows[28];
+};
+
+// Two bare footprints, heels left and toes right, the left foot above.
+const GreyPicture kRunnerFootprints = {
+    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, nullptr,
+    {".................o.............", "...........oooo....o#o.........",
+     "...ooo....o#####o...o..oo......", ".oo##############o.....#o......",
+     "o#################o.....o......", "o##################............",
+     "##################o...o#o......", "o#################o...###......",
+     "o#######o########o.............", ".#####oo.o#######o..o#o........",
+     "...ooo....oo###oo...o##o.......", ".............o......ooo........",
+     "...............................", "...............................",
+     "...............................", "...............................",
+     "...................o......ooo..", ".........ooo....ooo##oo...o##o.",
+     ".......#####oo.o#######o..o#o..", "......o#######o########o.......",
+     "......o#################o...###", "......##################o...o#o",
+     "......o##################......", "......o#################o.....o",
+     ".......oo##############o.....#o", ".........ooo....o#####o...o..oo",
+     ".................oooo....ooo...", ".......................oo......"}};
+
+const int kSecondToeGreys[4] = {189, 180, 177, 177};
+
+// The HUD's footprint on its side: toes down the left edge, heel at the right.
+const GreyPicture kHudFootprint = {
+    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, kSecondToeGreys,
+    {"o##o..e####e.........e######e.", "####.e#######e......e########e",
+     "o##o.##########e.e############", "..n..e########################",
+     ".o12.#########################", ".o34.e########################",
+     "..n...e######################e", "...e#.######################e.",
+     "...#e..e###################e..", "........e###########e.........",
+     ".....e#..e#########e..........", ".....#e...e#####e.............",
+     "........e....................."}};
+
+int EmptyNeighbours(const GreyPicture& picture, int x, int y) {
+  int empty = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      const int nx = x + dx, ny = y + dy;
+      if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height ||
+          picture.rows[ny][nx] == '.')
+        ++empty;
+    }
+  return empty;
+}
+
+void PlotGreyPicture(const GreyPicture& picture) {
+  NewSprite(picture.number, picture.width, picture.height);
+  if (BeginDrawing(SpriteDrawTarget(picture.number)) == 0) return;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const char c = picture.rows[y][x];
+      int grey = 0;
+      if (c == '.') continue;
+      if (c == '#') {
+        grey = picture.body;
+      } else if (c >= '1' && c <= '4') {
+        grey = picture.fixedGreys[c - '1'];
+      } else if (c == 'n') {
+        grey = picture.darkestEdge + (x + y) % 5;
+      } else {
+        // More empty space around the pixel, less of it covered by the foot.
+        const int span = picture.lightestEdge - picture.darkestEdge;
+        const int empty = EmptyNeighbours(picture, x, y);
+        grey = picture.lightestEdge - span * (empty - 1) / 6 - (x * 5 + y * 3) % 7;
+        if (grey < picture.darkestEdge) grey = picture.darkestEdge;
+      }
+      PlotPixel(x, y, MakeColour(grey, grey, grey));
+    }
+  EndDrawing();
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  if (t < 0) t = 0;
+  if (t > 1) t = 1;
+  return {static_cast<int>(std::lround(a.r + (b.r - a.r) * t)),
+          static_cast<int>(std::lround(a.g + (b.g - a.g) * t)),
+          static_cast<int>(std::lround(a.b + (b.b - a.b) * t))};
+}
+
+// The marker ball: one disc drawn in two colourings, lit from the upper left.
+struct BallColours {
+  int number;
+  bool topRightSpeck;  // the green ball's nearly black pixel at row 0, column 8
+  Rgb edgeDark, base, secondLight, thirdTop, thirdBottom, coreDark, coreLight, coreSpot;
+  Rgb spot[3];
+};
+
+const BallColours kGreenBall = {SPR_HUD_STEP_MARKER, true,
+                                {0, 1, 0},        {66, 143, 4},     {177, 221, 134},
+                                {210, 241, 179},  {104, 177, 40},   {104, 204, 17},
+                                {176, 235, 120},  {213, 244, 183},
+                                {{232, 248, 218}, {231, 248, 213}, {233, 249, 218}}};
+const BallColours kOrangeBall = {SPR_HUD_STEP_EMPTY, false,
+                                 {150, 2, 0},      {223, 132, 2},    {246, 217, 122},
+                                 {250, 239, 170},  {233, 168, 31},   {233, 198, 12},
+                                 {246, 232, 108},  {250, 242, 175},
+                                 {{253, 247, 213}, {253, 247, 208}, {253, 248, 213}}};
+
+// Columns covered in each row of the 10 x 10 disc.
+const int kBallRows[10][2] = {{2, 8}, {1, 8}, {1, 9}, {0, 9}, {0, 9},
+                              {0, 9}, {1, 9}, {1, 9}, {2, 8}, {3, 6}};
+
+void PlotBall(const BallColours& ball) {
+  // Peel the disc into rings: 1 for the edge, 2, 3, and 4 for the core.
+  int ring[10][10] = {};
+  for (int y = 0; y < 10; ++y)
+    for (int x = kBallRows[y][0]; x <= kBallRows[y][1]; ++x)
+      if (ball.topRightSpeck || y != 0 || x != 8) ring[y][x] = -1;
+  for (int level = 1; level <= 4; ++level) {
+    int next[10][10];
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        next[y][x] = ring[y][x];
+        if (ring[y][x] != -1) continue;
+        bool outer = level == 4;
+        const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& s : d) {
+          const int nx = x + s[0], ny = y + s[1];
+          if (nx < 0 || ny < 0 || nx > 9 || ny > 9 || (ring[ny][nx] != -1)) outer = true;
+        }
+        if (outer) next[y][x] = level;
+      }
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) ring[y][x] = next[y][x];
+  }
+
+  NewSprite(ball.number, 10, 10);
+  if (BeginDrawing(SpriteDrawTarget(ball.number)) == 0) return;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      if (ring[y][x] <= 0) continue;
+      // light: 1 at the upper left, 0 at the lower right
+      const double light = 1.0 - (x + y) / 18.0;
+      Rgb colour;
+      if (y == 2 && x == 3) {
+        colour = ball.spot[0];
+      } else if (y == 2 && x == 4) {
+        colour = ball.spot[1];
+      } else if (y == 3 && x == 3) {
+        colour = ball.spot[2];
+      } else if (y == 3 && x == 4) {
+        colour = ball.coreSpot;
+      } else if (ring[y][x] == 4) {
+        colour = Mix(ball.coreDark, ball.coreLight, light * 1.1 - 0.1 + (x % 2) * 0.04);
+      } else if (ring[y][x] == 3) {
+        colour = Mix(ball.thirdBottom, ball.thirdTop, 1.0 - y / 8.0 + (x - 4) * 0.03);
+      } else if (ring[y][x] == 2) {
+        // lighter along the top and the right side
+        const double lift = (y <= 1 ? 0.9 - 0.08 * (5 - x) : 0.0) + (x >= 8 ? 0.7 - 0.07 * y : 0.0);
+        colour = Mix(ball.base, ball.secondLight, lift);
+      } else {
+        // the edge: near the base colour at the top middle and the right column,
+        // darker where the outline steps and along the left and the bottom
+        double keep = 0.25;
+        if (y == 0) keep = 0.95 - 0.1 * std::abs(x - 5);
+        if (x == 9) keep = 0.9 - 0.1 * std::abs(y - 4);
+        if (x == 0 || y == 9) keep = 0.35 - 0.03 * y;
+        if ((y == 0 && x == 8) || (y == 9 && (x == 3 || x == 6)) || (x == 1 && (y == 1 || y == 7)))
+          keep = 0.0;
+        colour = Mix(ball.edgeDark, ball.base, keep);
+      }
+      PlotPixel(x, y, MakeColour(colour.r, colour.g, colour.b));
+    }
+  EndDrawing();
+}
+
+// The life heart's silhouette: the covered columns of each row (row 0 has two
+// lobe tops), and six dark specks just outside its lower edges.
+const int kHeartRuns[15][2] = {{1, 16}, {0, 16}, {0, 17}, {0, 17}, {0, 17},
+                               {0, 17}, {0, 17}, {1, 16}, {1, 15}, {2, 15},
+                               {3, 14}, {4, 13}, {5, 11}, {6, 10}, {7, 9}};
+const int kHeartSpecks[6][2] = {{5, 13}, {11, 13}, {5, 14}, {6, 14}, {10, 14}, {11, 14}};
+
+bool HeartCovers(int x, int y) {
+  if (y < 0 || y > 14) return false;
+  if (y == 0 && (x == 8 || x == 9)) return false;
+  return x >= kHeartRuns[y][0] && x <= kHeartRuns[y][1];
+}
+
+Rgb HeartColour(int x, int y) {
+  const int left = kHeartRuns[y][0], right = kHeartRuns[y][1];
+  const int vary = (x * 7 + y * 3) % 5;  // keeps neighbouring shades apart
+  // rim: outermost pixel of each row, the lobe tops and the notch
+  const bool rim = y == 0 || x == left || x == right || (y == 1 && (x == 8 || x == 9));
+  if (rim) {
+    if (y >= 12) return {50 - 6 * (14 - y) + vary, 14 - 2 * (14 - y), 1};
+    if (y == 0) {
+      const int centre = x <= 7 ? 4 : 13;
+      const int d = std::abs(x - centre);
+      return x <= 7 ? Rgb{204 - 45 * d + vary, 98 - 24 * d, 28 - 7 * d}
+                    : Rgb{190 - 50 * d + vary, 71 - 19 * d, 8 - 2 * d};
+    }
+    if (y == 1 && (x == 8 || x == 9)) return {120 + vary, 45, 5};
+    if (y >= 8) return {1 + 3 * (14 - y) * (y < 11) + vary % 3, 0, 0};
+    if (x == left) return {122 - 14 * std::abs(y - 4) + vary, 59 - 7 * std::abs(y - 4), 22 - 3 * std::abs(y - 4)};
+    return {65 - 10 * std::abs(y - 4) + vary, 24 - 4 * std::abs(y - 4), 2};
+  }
+  if (x == 10 && (y == 2 || y == 3)) return {255, 147 - 6 * (y - 2), 17 + vary};
+  if ((x == 8 || x == 9) && y <= 2) return {150 + 6 * (x - 8) + vary, 59 + 5 * (x - 8), 7};
+  // reflected light just inside the right and lower-right edges
+  if (x == right - 1 && y >= 3) {
+    const double t = (y - 3) / 10.0;
+    const Rgb c = Mix({180, 70, 1}, {218, 112, 0}, t);
+    return {c.r + vary, c.g, c.b};
+  }
+  const double d = std::sqrt((x - 3.0) * (x - 3.0) + (y - 3.0) * (y - 3.0));
+  Rgb c;
+  if (d < 1.2)
+    c = Mix({255, 255, 250}, {255, 245, 200}, d / 1.2);
+  else if (d < 2.3)
+    c = Mix({255, 242, 181}, {255, 237, 179}, d - 1.2);
+  else if (d < 4.0)
+    c = Mix({255, 200, 90}, {255, 164, 37}, (d - 2.3) / 1.7);
+  else if (d < 8.0)
+    c = Mix({252, 150, 30}, {229, 99, 10}, (d - 4.0) / 4.0);
+  else
+    c = Mix({229, 99, 10}, {164, 26, 3}, (d - 8.0) / 4.5);
+  return {c.r - vary, c.g + (y % 2), c.b};
+}
+
+void PlotHeart(int number) {
+  NewSprite(number, 18, 15);
+  if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 18; ++x) {
+      Rgb c{0, 0, 0};
+      if (HeartCovers(x, y)) {
+        c = HeartColour(x, y);
+      } else {
+        bool speck = false;
+        for (const auto& s : kHeartSpecks) speck = speck || (s[0] == x && s[1] == y);
+        if (!speck) continue;
+        c = {1, 0, 0};
+      }
+      // never pure black: the near-black rim stays opaque
+      if (c.r < 1) c.r = 1;
+      if (c.r > 255) c.r = 255;
+      if (c.g < 0) c.g = 0;
+      if (c.g > 255) c.g = 255;
+      if (c.b < 0) c.b = 0;
+      if (c.b > 250) c.b = 250;
+      PlotPixel(x, y, MakeColour(c.r, c.g, c.b));
+    }
+  EndDrawing();
+}
+
+}  // namespace
+
+void BuildStepSprites() {
+  // The spare square is created and closed with nothing in it.
+  NewSprite(SPR_SPARE_SQUARE, 30, 30);
+  if (BeginDrawing(SpriteDrawTarget(SPR_SPARE_SQUARE)) != 0) EndDrawing();
+
+  PlotGreyPicture(kRunnerFootprints);
+
+  const uint32_t white[1] = {kFrontColour};
+  ComposeFontLine("+STEPS");
+  PlotTextImage(SPR_POPUP_STEPS, textImage, white);
+
+  const InfoSpacing regular = {false, 0, {}};
+  LayoutInfoLine("LOADING...", regular, infoLayout);
+  PlotInfoLine(SPR_LOADING_TEXT, infoLayout);
+}
+
+void BuildFontSprites() {
+  for (int index = 0; index < kFontGlyphCount; ++index) {
+    const int n = kFontFirstSprite + index;
+    const int size = FontGlyphSize(index);
+    NewSprite(n, size, size);
+    if (BeginDrawing(SpriteDrawTarget(n)) == 0) continue;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        if (FontGlyphInk(index, x, y)) PlotPixel(x, y);
+    EndDrawing();
+  }
+}
+
+void BuildHudTextSprites() {
+  for (const HudText& hud : kHudTexts) {
+    ComposeFontLine(hud.text);
+    const uint32_t colour[1] = {MakeColour(hud.r, hud.g, hud.b)};
+    PlotTextImage(hud.number, textImage, colour);
+  }
+}
+
+void BuildLevelBannerSprites() {
+  for (int level = 1; level <= 20; ++level) {
+    char text[12] = "LEVEL ";
+    if (level >= 10) {
+      text[6] = static_cast<char>('0' + level / 10);
+      text[7] = static_cast<char>('0' + level % 10);
+    } else {
+      text[6] = static_cast<char>('0' + level);
+    }
+    // Characters on a 15-px pitch, the blank drawing nothing; the sprite ends
+    // after the last inked column.
+    ClearTextImage(textImage, kTextMaxWidth, kBannerGlyphHeight);
+    for (int k = 0; text[k] != 0; ++k) {
+      const char* const* rows = BannerGlyphRows(text[k]);
+      if (rows == nullptr) continue;
+      for (int y = 0; y < kBannerGlyphHeight; ++y)
+        for (int x = 0; rows[y][x] != 0; ++x)
+          if (rows[y][x] == '#') textImage.ink[y][kBannerPitch * k + x] = 1;
+    }
+    TrimTextImage(textImage);
+    const uint32_t white[1] = {kFrontColour};
+    PlotTextImage(SPR_LEVEL_BANNER + level, textImage, white);
+  }
+}
+
+void BuildBonusGaugeSprites() {
+  PlotGreyPicture(kHudFootprint);
+
+  // The track: four identical 25-px sections of a 2-px slate-blue line.
+  NewSprite(SPR_HUD_STEP_TRACK, 100, 10);
+  if (BeginDrawing(SpriteDrawTarget(SPR_HUD_STEP_TRACK)) != 0) {
+    for (int y = 4; y <= 5; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const int c = x % 25;
+        int r = 97, g = 122, b = 150;
+        if (y == 4 && c == 24) b = 149;
+        if (y == 5) {
+          static const int kLowerTail[6][3] = {{97, 122, 149}, {98, 122, 148}, {99, 121, 147},
+                                               {99, 121, 147}, {98, 122, 148}, {98, 122, 149}};
+          if (c == 0) r = 68, g = 86, b = 105;
+          if (c == 24) r = 69, g = 85, b = 104;
+          if (c >= 18 && c <= 23) r = kLowerTail[c - 18][0], g = kLowerTail[c - 18][1],
+                                  b = kLowerTail[c - 18][2];
+        }
+        PlotPixel(x, y, MakeColour(r, g, b));
+      }
+    EndDrawing();
+  }
+
+  PlotBall(kGreenBall);
+  PlotBall(kOrangeBall);
+}
+
+void BuildLifeHeartSprite() { PlotHeart(SPR_LIFE_HEART); }
 
 }  // namespace wimbolt
