@@ -793,15 +793,13 @@ ScreenId RunLevel(const LevelLayout& layout) {
 
 void SetUpLevelForBenchmark(const LevelLayout& layout) { SetUpLevel(layout); }
 
-void RunLevelFrameForBenchmark() {
+int RunLevelFrameForBenchmark() {
   SetLevelWindowTitle();
   DrawLevelFrame();
-  if (UpdateLevel() >= 0) {
-    // A hand-over would end the level: start the same level again.
-    SetUpLevel(*row);
-    return;
-  }
+  const int next = UpdateLevel();
+  if (next >= 0) return next;
   PlayLevelStep();
+  return -1;
 }
 
 }  // namespace wimbolt

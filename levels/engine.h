@@ -19,9 +19,11 @@ ScreenId PlayLevel7();
 ScreenId PlayLevel8();
 ScreenId PlayLevel9();
 
-// For the benchmark: the set-up of a level without its loop, then one
-// level frame (drawing and updates, without polling, keys or hand-overs).
+// For the benchmark and in-process tests: the set-up of a level without its
+// loop, then one unpaused level frame (window title, drawing, updates, hero,
+// collisions and counters) without polling, presenting or reading keys.
+// Returns the ScreenId of a hand-over the frame reaches, or -1.
 void SetUpLevelForBenchmark(const LevelLayout& row);
-void RunLevelFrameForBenchmark();
+int RunLevelFrameForBenchmark();
 
 }  // namespace wimbolt
