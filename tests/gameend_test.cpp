@@ -5,12 +5,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "halloffame/score_file.h"
+#include "platform/headless.h"
+#include "shell/numbers.h"
+#include "shell/registry.h"
+#include "shell/screens.h"
+#include "shell/state.h"
 #include "tests/support/driver.h"
+#include "tests/support/sprite_inspect.h"
 
 namespace wimbolt {
 namespace {
@@ -154,6 +161,153 @@ TEST(GameEndScreen, AFinishedLowGameShowsCongratulationsAboveTheNoScoreLine) {
   EXPECT_EQ(r.Frame(1)["title"].string, " Congratulations");
   EXPECT_EQ(r.Frame(1)["headlineX"].Int(), 301);
   EXPECT_EQ(LastGameEndFrame(r), 3);
+}
+
+TEST(GameEndScreen, ALostLevelHandsOverToIt) {
+  RunOptions o;
+  o.startLevel = 14;
+  o.hasLives = true;
+  o.startLives = -1;
+  o.hasScore = true;
+  o.startScore = 5000;
+  o.frames = 8;
+  o.keys = {"3-5 K"};
+  const RunResult r = RunHeadless(o);
+  ASSERT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.Frame(1)["screen"].string, "level14");
+  EXPECT_EQ(r.Frame(2)["screen"].string, "gameend");
+  EXPECT_EQ(r.Frame(2)["title"].string, " Game Over");
+  EXPECT_EQ(r.Frame(2)["scoreText"].string, "5000");
+  ASSERT_EQ(LastGameEndFrame(r), 6);
+  EXPECT_EQ(r.Frame(6)["hofNames"][1].string, "kkk");
+  EXPECT_EQ(r.Frame(6)["hofScores"][1].Int(), 5000);
+}
+
+// ---- in-process: what each frame shows --------------------------------------
+
+class GameEndInProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataHome = test::MakeTempDir();
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    ClearStateBlock();
+    OpenScreenInWindow(800, 551);
+    BuildAllSprites();
+    for (int i = 1; i <= 10; ++i) hofScores[i] = 600 - 50 * i, hofNames[i] = u"abc";
+  }
+  void TearDown() override {
+    ConfigureHeadless(HeadlessOptions{});
+    fs::remove_all(dataHome);
+  }
+  // Runs the screen for `frames` frames (or until it hands over) with the
+  // keys given per frame of this run, counted from 1.
+  ScreenId Run(int frames, const std::vector<std::pair<int, std::vector<int>>>& keys) {
+    HeadlessOptions o;
+    const int base = HeadlessFramesPresented();
+    for (const auto& [frame, codes] : keys) o.keys.push_back({base + frame, base + frame, codes});
+    o.frameLimit = base + frames;
+    ConfigureHeadless(o);
+    const ScreenId next = ShowGameEndScreen();
+    framesShown = HeadlessFramesPresented() - base;
+    return next;
+  }
+  uint32_t At(int x, int y) const { return FramePixels()[y * kScreenWidth + x]; }
+  // Every opaque pixel of the sprite shows at (x, y), in the tint when given.
+  void ExpectDrawn(int sprite, int x, int y, int tintR = -1, int tintG = 0, int tintB = 0) const {
+    ASSERT_TRUE(SpriteExists(sprite)) << sprite;
+    int opaque = 0, wrong = 0;
+    for (int sy = 0; sy < SpriteHeight(sprite); ++sy)
+      for (int sx = 0; sx < SpriteWidth(sprite); ++sx) {
+        const int64_t own = test::PixelRgb(sprite, sx, sy);
+        if (own < 0) continue;
+        ++opaque;
+        const uint32_t want = tintR < 0 ? uint32_t(own) : uint32_t(tintR << 16 | tintG << 8 | tintB);
+        if (At(x + sx, y + sy) != want) ++wrong;
+      }
+    EXPECT_GT(opaque, 0) << sprite;
+    EXPECT_EQ(wrong, 0) << "sprite " << sprite << " at (" << x << ", " << y << ")";
+  }
+  // A grey drawn at an opacity over the dark starfield: each channel within
+  // what the blend can give.
+  void ExpectGreyDrawn(int sprite, int x, int y, int grey, int opacity) const {
+    const int low = (grey * opacity + 127) / 255;
+    const int high = (grey * opacity + 255 * (255 - opacity) + 127) / 255;
+    int wrong = 0;
+    for (int sy = 0; sy < SpriteHeight(sprite); ++sy)
+      for (int sx = 0; sx < SpriteWidth(sprite); ++sx) {
+        if (test::PixelRgb(sprite, sx, sy) < 0) continue;
+        const uint32_t p = At(x + sx, y + sy);
+        for (int shift : {0, 8, 16}) {
+          const int c = int(p >> shift & 0xFF);
+          if (c < low || c > high) ++wrong;
+        }
+      }
+    EXPECT_EQ(wrong, 0) << "sprite " << sprite << " at (" << x << ", " << y << ")";
+  }
+  bool AnyDrawn(int sprite, int x, int y) const {
+    for (int sy = 0; sy < SpriteHeight(sprite); ++sy)
+      for (int sx = 0; sx < SpriteWidth(sprite); ++sx)
+        if (test::PixelRgb(sprite, sx, sy) >= 0 && At(x + sx, y + sy) == uint32_t(test::PixelRgb(sprite, sx, sy)))
+          return true;
+    return false;
+  }
+
+  std::string dataHome;
+  int framesShown = 0;
+};
+
+TEST_F(GameEndInProcess, EnteringInitialsShowsHeadlineScoreLettersAndDots) {
+  score = 4321;
+  soundOn = 0;
+  endTunePlaying = 0;
+  EXPECT_EQ(Run(3, {{1, {LetterScanCode('J')}}, {2, {LetterScanCode('I')}}}), QuitProgram);
+  EXPECT_EQ(endTunePlaying, 0) << "with sound off nothing plays";
+  ExpectDrawn(SPR_GAME_OVER_TEXT, 339, 140, 255, 255, 255);
+  ExpectDrawn(SPR_ENTER_INITIALS, 303, 182);
+  EXPECT_FALSE(AnyDrawn(SPR_NO_SCORE_TEXT, 226, 182));
+  ExpectDrawn(SPR_HUD_SCORE_LABEL, 6, 5);
+  const int digits[] = {4, 3, 2, 1};
+  for (int k = 1; k <= 4; ++k) ExpectDrawn(SPR_FONT_DIGIT_0 + digits[k - 1], 76 + 14 * k, 5, 213, 223, 124);
+  ExpectDrawn(SPR_ENEMY_CHOMPER_GREEN + 2, 22, 161);
+  ExpectDrawn(SPR_ENEMY_CHOMPER_GREEN + 2, 730, 161);
+  ExpectDrawn(SPR_FONT_LETTER_A + ('j' - 'a'), 380, 232, 255, 255, 255);
+  ExpectDrawn(SPR_FONT_LETTER_A + ('i' - 'a'), 394, 232, 255, 255, 255);
+  ExpectGreyDrawn(SPR_FONT_DOT, 408, 232, 150, 250);
+  EXPECT_FALSE(AnyDrawn(SPR_SAVING_TEXT, 339, 301));
+}
+
+TEST_F(GameEndInProcess, TheThirdLetterShowsSavingThenInsertsAndSaves) {
+  score = 333;
+  const int n = LetterScanCode('N');
+  EXPECT_EQ(Run(10, {{1, {n}}, {2, {n}}, {3, {n}}}), TitleScreen);
+  EXPECT_EQ(framesShown, 4);
+  // The last frame shown stays during the waits: three letters, "SAVING...".
+  for (int k = 0; k < 3; ++k) ExpectDrawn(SPR_FONT_LETTER_A + ('n' - 'a'), 380 + 14 * k, 232, 255, 255, 255);
+  ExpectDrawn(SPR_SAVING_TEXT, 339, 301, 90, 90, 90);
+  EXPECT_EQ(hofNames[6], u"nnn");
+  EXPECT_EQ(hofScores[6], 333);
+  EXPECT_EQ(hofScores[10], 150);
+  EXPECT_EQ(gameStarted, 1);
+  std::string bytes;
+  std::ifstream in(dataHome + "/wimbolt/Wimbolt.dat", std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  Text names[11];
+  int32_t scores[11] = {};
+  ASSERT_EQ(ParseScoreFile(bytes, names, scores), ScoreFileAccepted);
+  EXPECT_EQ(names[6], u"nnn");
+}
+
+TEST_F(GameEndInProcess, ALowScoreAfterLevel20ShowsCongratulationsAndTheNoScoreLine) {
+  score = 99;
+  gameCompleted = 1;
+  soundOn = 1;
+  EXPECT_EQ(Run(2, {{1, {LetterScanCode('A')}}}), QuitProgram);
+  ExpectDrawn(SPR_CONGRATULATIONS_TEXT, 301, 140, 193, 129, 120);
+  EXPECT_FALSE(AnyDrawn(SPR_GAME_OVER_TEXT, 339, 140));
+  ExpectGreyDrawn(SPR_NO_SCORE_TEXT, 226, 182, 120, 230);
+  EXPECT_FALSE(AnyDrawn(SPR_ENTER_INITIALS, 303, 182));
+  EXPECT_FALSE(AnyDrawn(SPR_FONT_DOT, 380, 232));
+  EXPECT_EQ(endTunePlaying, 1);
 }
 
 }  // namespace
