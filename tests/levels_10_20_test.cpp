@@ -1,0 +1,461 @@
+// Levels 10 to 20: their rows against the level descriptions, the ladders
+// they open to the hero and the enemies, climbs and runner values played
+// headless, and the end of the game after level 20.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/layout.h"
+#include "shell/numbers.h"
+#include "shell/registry.h"
+#include "tests/support/driver.h"
+
+namespace wimbolt {
+namespace {
+
+using test::RunHeadless;
+using test::RunOptions;
+using test::RunResult;
+
+const LevelLayout& Row(int n) {
+  const LevelLayout* row = FindLevelLayout(n);
+  EXPECT_NE(row, nullptr) << "level " << n;
+  return *row;
+}
+
+int SpriteWidthOf(int number) {
+  for (size_t i = 0; i < kSpriteRowCount; ++i)
+    if (kSpriteRows[i].number == number) return kSpriteRows[i].width;
+  ADD_FAILURE() << "no sprite " << number;
+  return 0;
+}
+
+int HeroSlot(int x) { return (x + 1) / 3 * 3; }  // nearest multiple of 3
+
+std::vector<LadderSlot> Ladders(const LevelLayout& row) {
+  std::vector<LadderSlot> out;
+  for (const LadderSlot& l : row.ladders)
+    if (l.band != 0) out.push_back(l);
+  return out;
+}
+
+std::set<int> HeroSlots(const LevelLayout& row, int band) {
+  std::set<int> s;
+  for (const LadderSlot& l : Ladders(row))
+    if (l.band == band && l.heroClimbs) s.insert(HeroSlot(l.x));
+  return s;
+}
+
+std::set<int> EnemySlots(const LevelLayout& row, int band) {
+  std::set<int> s;
+  for (const LadderSlot& l : Ladders(row))
+    if (l.band == band && l.enemyClimbs == EnemyClimbs::all) s.insert(l.x);
+  return s;
+}
+
+// ---- the rows against the level descriptions ------------------------------------
+
+struct RowExpectation {
+  int level;
+  int next;
+  int floorSprite;
+  std::vector<int> floorTiles;
+  int wallIntensity;
+  std::array<int, 3> tint;
+  std::array<int, 3> darkTint;  // -1: none
+  std::vector<int> slotsInOrder;              // `ladderSlotX` in drawing order
+  std::array<std::set<int>, 4> hero;          // the hero's x per band
+  std::array<std::set<int>, 4> enemies;       // the enemies' x + 8 per band
+  int enemySet;
+  int hitBox;
+  std::array<int, 5> startY;
+  int appleValue, applePopup, runnerPicture, runnerValue;  // 0: by kind
+};
+
+const std::vector<RowExpectation>& Expectations() {
+  static const std::vector<RowExpectation> kRows = {
+      {10, 11, SPR_WALL_TEAL_457, {0, 455}, 255, {96, 96, 96}, {-1},
+       {687, 543, 249, 105, 651, 579, 213, 141, 615, 177, 651, 141},
+       {{{687, 543, 249, 105}, {651, 579, 213, 141}, {615, 177}, {651, 141}}},
+       {{{687, 543, 249, 105}, {651, 579, 213, 141}, {615, 177}, {651, 141}}},
+       SPR_ENEMY_SNAKE, 805, {93, 187, 187, 93, 93}, 50, SPR_POPUP_50, SPR_RUNNER_FLAG, 1000},
+      {11, 12, SPR_WALL_GREEN_210, {0, 210, 420, 630}, 253, {134, 122, 222}, {-1},
+       {111, 651, 381, 249, 513, 111, 651},
+       {{{111, 651}, {381}, {249, 513}, {111, 651}}},
+       {{{111, 651}, {381}, {249, 513}, {111, 651}}},
+       SPR_ENEMY_VISOR, 804, {93, 187, 281, 93, 93}, 60, SPR_POPUP_60, SPR_RUNNER_RADIO, 0},
+      {12, 13, SPR_WALL_BROWN_357, {0, 357, 714}, 255, {114, 177, 75}, {-1},
+       {111, 213, 375, 555, 213, 663, 111, 375, 555, 213, 555, 663},
+       {{{111, 213, 375, 555}, {213, 663}, {111, 375, 555}, {213, 555, 663}}},
+       {{{111, 213, 375, 555}, {213, 663}, {111, 375, 555}, {213, 555, 663}}},
+       SPR_ENEMY_STRONGMAN, 806, {93, 187, 281, 93, 93}, 60, SPR_POPUP_60,
+       SPR_RUNNER_TREBLE_CLEF, 0},
+      {13, 14, SPR_WALL_PURPLE_326, {0, 325, 650}, 253, {96, 96, 96}, {-1},
+       {309, 555, 129, 663, 129, 411, 285, 591},
+       {{{309, 555}, {129, 663}, {129, 411}, {285, 591}}},
+       {{{309, 555}, {129, 663}, {129, 411}, {285, 591}}},
+       SPR_ENEMY_JUGGLER, 803, {93, 187, 281, 93, 93}, 70, SPR_POPUP_70, SPR_RUNNER_FIR_TREE, 0},
+      {14, 15, SPR_WALL_STEEL_457, {0, 455}, 255, {132, 197, 204}, {-1},
+       {213, 555, 375, 111, 663, 213, 375, 555},
+       {{{213, 555}, {375}, {111, 663}, {213, 375, 555}}},
+       {{{213, 555}, {375}, {111, 663}, {213, 375, 555}}},
+       SPR_ENEMY_INVADER, 801, {93, 187, 281, 93, 93}, 80, SPR_POPUP_80, SPR_RUNNER_EMBLEM, 0},
+      {15, 16, SPR_WALL_OCHRE_289, {0, 289, 578}, 255, {213, 223, 124}, {-1},
+       {75, 375, 717, 213, 537, 111, 375, 639, 213, 375, 537},
+       {{{75, 375, 717}, {213, 537}, {111, 375, 639}, {213, 375, 537}}},
+       {{{75, 375, 717}, {213, 537}, {111, 375, 639}, {213, 375, 537}}},
+       SPR_ENEMY_SMILEY, 800, {93, 187, 281, 93, 93}, 90, SPR_POPUP_90, SPR_RUNNER_JOYSTICK, 0},
+      {16, 17, SPR_WALL_GREY_390, {0, 390, 780}, 255, {103, 82, 0}, {-1},
+       {111, 375, 639, 375, 111, 375, 639, 375},
+       {{{111, 375, 639}, {375}, {111, 375, 639}, {375}}},
+       {{{111, 375, 639}, {375}, {111, 375, 639}, {375}}},
+       SPR_ENEMY_PISTON, 801, {93, 187, 281, 93, 93}, 100, SPR_POPUP_100, SPR_RUNNER_RING, 0},
+      {17, 18, SPR_WALL_ROYAL_225, {0, 216, 432, 648}, 250, {213, 223, 124}, {39, 39, 39},
+       {111, 375, 639, 375, 111, 375, 639, 375, 111, 639, 111, 639},
+       {{{111, 375, 639}, {375}, {111, 639}, {375}}},
+       {{{111, 375, 639}, {375, 111, 639}, {111, 375, 639}, {375, 111, 639}}},
+       SPR_ENEMY_MOTH, 803, {93, 93, 93, 93, 93}, 100, SPR_POPUP_100,
+       SPR_RUNNER_RAINBOW_EMBLEM, 0},
+      {18, 19, SPR_WALL_GREEN_210, {0, 210, 420, 630}, 255, {213, 223, 124}, {39, 39, 39},
+       {141, 651, 177, 615, 141, 213, 579, 651, 105, 249, 543, 687, 399, 399, 399, 399},
+       {{{141, 651}, {177, 615}, {141, 213, 579, 651}, {105, 249, 543, 687}}},
+       {{{141, 651, 399}, {177, 615, 399}, {141, 213, 579, 651, 399}, {105, 249, 543, 687, 399}}},
+       SPR_ENEMY_SHURIKEN, 800, {93, 93, 93, 93, 93}, 100, SPR_POPUP_100,
+       SPR_RUNNER_PUZZLE_CUBE, 0},
+      {19, 20, SPR_WALL_BROWN_357, {0, 357, 714}, 255, {132, 197, 204}, {39, 39, 39},
+       {195, 608, 90, 360, 178, 618, 90, 360, 720},
+       {{{609}, {360}, {177, 618}, {360}}},
+       {{{195, 608}, {90, 360}, {178, 618}, {90, 360, 720}}},
+       SPR_ENEMY_BEE, 800, {97, 97, 97, 97, 97}, 100, SPR_POPUP_100, SPR_RUNNER_DIAMOND, 0},
+      {20, kGameEnd, SPR_WALL_BROWN_357, {0, 357, 714}, 255, {114, 177, 75}, {-1},
+       {111, 213, 375, 555, 213, 663, 111, 375, 555, 213, 555, 663, 111, 213, 375, 555, 663},
+       {{{111, 213, 375, 555}, {213, 663, 111, 375, 555}, {111, 375, 555, 213, 663},
+         {213, 555, 663}}},
+       {{{111, 213, 375, 555}, {213, 663, 111, 375, 555}, {111, 375, 555, 663},
+         {213, 555, 663}}},
+       SPR_ENEMY_BEACHBALL, 800, {93, 93, 93, 93, 93}, 100, SPR_POPUP_100, SPR_RUNNER_FLOPPY, 0},
+  };
+  return kRows;
+}
+
+TEST(LateLevelRows, EveryRowMatchesItsLevel) {
+  for (const RowExpectation& e : Expectations()) {
+    SCOPED_TRACE("level " + std::to_string(e.level));
+    const LevelLayout& row = Row(e.level);
+    EXPECT_EQ(row.levelNumber, e.level);
+    EXPECT_EQ(row.nextScreen, e.next);
+    EXPECT_EQ(row.scoreOnEntry, ScoreOnEntry::addStepBonus);
+    EXPECT_EQ(row.musicOnEntry, MusicOnEntry::stopCurrentTune);
+    EXPECT_EQ(row.enemyAnimOnEntry, e.level == 19 ? EnemyAnimOnEntry::keepEnemyAnim
+                                                  : EnemyAnimOnEntry::restartEnemyAnim);
+
+    EXPECT_EQ(row.floorSprite, e.floorSprite);
+    std::vector<int> tiles;
+    for (int x = 0; x <= row.floorLastX; x += row.floorStepX) tiles.push_back(x);
+    EXPECT_EQ(tiles, e.floorTiles);
+    EXPECT_EQ(row.bottomFloorY, e.level == 18 ? 526 : 523);
+    EXPECT_EQ(row.wallIntensity, e.wallIntensity);
+
+    EXPECT_TRUE(row.ladderTint.on);
+    EXPECT_EQ((std::array<int, 3>{row.ladderTint.r, row.ladderTint.g, row.ladderTint.b}), e.tint);
+    EXPECT_EQ(row.darkLadderTint.on, e.darkTint[0] >= 0);
+    if (e.darkTint[0] >= 0) {
+      EXPECT_EQ((std::array<int, 3>{row.darkLadderTint.r, row.darkLadderTint.g,
+                                    row.darkLadderTint.b}),
+                e.darkTint);
+    }
+    std::vector<int> order;
+    for (const LadderSlot& l : Ladders(row)) {
+      order.push_back(l.x);
+      // A ladder is dark exactly when the hero cannot climb it.
+      EXPECT_EQ(l.look == LadderLook::dark, !l.heroClimbs) << "x " << l.x;
+    }
+    EXPECT_EQ(order, e.slotsInOrder);
+    for (int b = 1; b <= 4; ++b) {
+      EXPECT_EQ(HeroSlots(row, b), e.hero[b - 1]) << "hero, band " << b;
+      EXPECT_EQ(EnemySlots(row, b), e.enemies[b - 1]) << "enemies, band " << b;
+    }
+
+    const bool late = e.level != 19;
+    EXPECT_EQ(row.heroMinX, 6);
+    EXPECT_EQ(row.heroMaxX, late ? 753 : 750);
+    EXPECT_EQ(row.enemyMinX, late ? 5 : 6);
+    EXPECT_EQ(row.enemyMaxX, late ? 751 : 750);
+    EXPECT_EQ(row.enemyRowY[0], late ? 93 : 97);
+    EXPECT_EQ(row.enemyRowY[4], late ? 469 : 473);
+    EXPECT_EQ(row.enemyDrawOffsetY, late ? 13 : 0);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(row.enemyStarts[k].x, late ? 15 : 14);
+      EXPECT_EQ(row.enemyStarts[k].y, e.startY[k]);
+      EXPECT_EQ(row.enemySprites[k], e.enemySet + 3 * k);
+    }
+    EXPECT_EQ(row.sharedFrameOrder, e.level != 18);
+    EXPECT_FALSE(row.hasEnemyTints);
+    EXPECT_EQ(row.enemyHitBox, e.hitBox);
+
+    EXPECT_EQ(row.appleValue, e.appleValue);
+    EXPECT_EQ(row.applePopupSprite, e.applePopup);
+    EXPECT_EQ(row.runnerPicture, e.runnerPicture);
+    EXPECT_EQ(row.runnerValueByKind, e.runnerValue == 0);
+    if (e.runnerValue != 0) {
+      EXPECT_EQ(row.runnerValue, e.runnerValue);
+    }
+    EXPECT_EQ((std::array<int, 3>{row.runnerHitBoxes[0], row.runnerHitBoxes[1],
+                                  row.runnerHitBoxes[2]}),
+              (std::array<int, 3>{SPR_RUNNER_LOLLIPOP, SPR_RUNNER_STAR, SPR_RUNNER_STAR}));
+    EXPECT_EQ(row.bannerStopX, 341);
+  }
+}
+
+// Level 18: enemies 1 and 3 turn the other way round from 2, 4 and 5.
+TEST(LateLevelRows, Level18EnemyFrames) {
+  const LevelLayout& row = Row(18);
+  const int expected[3][5] = {{388, 389, 394, 395, 398},
+                              {387, 390, 393, 396, 399},
+                              {386, 391, 392, 397, 400}};
+  for (int f = 1; f <= 3; ++f)
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(row.enemySprites[k - 1] + row.enemyFrameOrder[k - 1][f - 1], expected[f - 1][k - 1])
+          << "frame " << f << ", enemy " << k;
+}
+
+// Every opening of a platform row lets exactly one ladder of the band below
+// through, the picture wholly inside it, and every ladder has its opening;
+// the floors have none.
+TEST(LateLevelRows, PlatformGapsHoldOneLadderEach) {
+  constexpr int kRowBand[][2] = {{429, 1}, {335, 2}, {241, 3}, {147, 4}};
+  for (int n = 10; n <= 20; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const LevelLayout& row = Row(n);
+    std::vector<bool> floor(800, false);
+    for (int x = 0; x <= row.floorLastX; x += row.floorStepX)
+      for (int c = x; c < x + SpriteWidthOf(row.floorSprite) && c < 800; ++c) floor[c] = true;
+    EXPECT_EQ(std::count(floor.begin(), floor.end(), false), 0) << "floor gap";
+
+    for (const auto& [y, band] : kRowBand) {
+      std::vector<bool> wall(800, false);
+      for (const WallSegment& s : row.wallSegments) {
+        if (s.sprite == 0 || s.y != y) continue;
+        for (int c = std::max(0, s.x); c < s.x + SpriteWidthOf(s.sprite) && c < 800; ++c)
+          wall[c] = true;
+      }
+      std::vector<int> bandLadders;
+      for (const LadderSlot& l : Ladders(row))
+        if (l.band == band) bandLadders.push_back(l.x);
+      int matched = 0;
+      for (int c = 0; c < 800;) {
+        if (wall[c]) {
+          ++c;
+          continue;
+        }
+        int end = c;
+        while (end + 1 < 800 && !wall[end + 1]) ++end;
+        int inside = 0;
+        for (int x : bandLadders)
+          if (x - 4 >= c && x + 36 <= end) ++inside;
+        EXPECT_EQ(inside, 1) << "row " << y << " opening " << c << ".." << end;
+        matched += inside;
+        c = end + 1;
+      }
+      EXPECT_EQ(matched, int(bandLadders.size())) << "row " << y;
+    }
+  }
+}
+
+// ---- the hero's rules, for reachability and route planning ------------------------
+
+struct HeroState {
+  int x = 15, y = 480, facing = 1;
+  bool operator==(const HeroState&) const = default;
+};
+enum Key { kNone, kLeft, kRight, kUp, kDown };
+const char* const kKeyName[] = {"", "LEFT", "RIGHT", "UP", "DOWN"};
+
+struct HeroRules {
+  std::set<int> slots[5];  // bands 1..4
+  int minX = 6, maxX = 753;
+  explicit HeroRules(const LevelLayout& row) : minX(row.heroMinX), maxX(row.heroMaxX) {
+    for (int b = 1; b <= 4; ++b) slots[b] = HeroSlots(row, b);
+  }
+  bool Foot(int floor, int x) const { return floor < 4 && slots[floor + 1].count(x) != 0; }
+
+  // One frame of the hero's rules with one key held.
+  HeroState Step(HeroState h, Key k) const {
+    static const int kFloorY[5] = {480, 387, 294, 198, 105};
+    static const int kUpMin[5] = {0, 388, 295, 200, 106}, kUpMax[5] = {0, 480, 479, 385, 291};
+    static const int kDownMin[5] = {0, 386, 292, 198, 104}, kDownMax[5] = {0, 478, 384, 291, 196};
+    for (int f = 0; f < 5; ++f) {
+      if (h.y == kFloorY[f]) {
+        if (k == kRight && !Foot(f, h.x) && h.x <= maxX) h.facing = 1, h.x += 3;
+        if (k == kLeft && !Foot(f, h.x) && h.x >= minX) h.facing = 2, h.x -= 3;
+        if (k == kRight && Foot(f, h.x) && h.facing == 2) h.x += 3;
+        if (k == kLeft && Foot(f, h.x) && h.facing == 1) h.x -= 3;
+      }
+      if (f == 4) break;
+      const int b = f + 1;
+      if (k == kUp && slots[b].count(h.x) && h.y >= kUpMin[b] && h.y <= kUpMax[b]) h.y -= 3;
+      if (k == kDown && slots[b].count(h.x) && h.y >= kDownMin[b] && h.y <= kDownMax[b]) h.y += 3;
+    }
+    return h;
+  }
+
+  static int Index(const HeroState& h) { return (h.x / 3) * 256 * 2 + (h.y / 3) * 2 + (h.facing - 1); }
+
+  // Shortest key sequence from `from` to a state that `goal` accepts; empty
+  // when none is found (or when `from` already is one).
+  template <class Goal>
+  std::vector<Key> Route(const HeroState& from, Goal goal) const {
+    std::vector<int> parent(300 * 256 * 2, -1);
+    std::vector<Key> how(parent.size(), kNone);
+    std::deque<HeroState> queue{from};
+    parent[Index(from)] = Index(from);
+    while (!queue.empty()) {
+      const HeroState h = queue.front();
+      queue.pop_front();
+      if (goal(h) && !(h == from)) {
+        std::vector<Key> keys;
+        for (int i = Index(h); i != Index(from); i = parent[i]) keys.push_back(how[i]);
+        std::reverse(keys.begin(), keys.end());
+        return keys;
+      }
+      for (Key k : {kLeft, kRight, kUp, kDown}) {
+        const HeroState next = Step(h, k);
+        const int i = Index(next);
+        if (parent[i] != -1) continue;
+        parent[i] = Index(h);
+        how[i] = k;
+        queue.push_back(next);
+      }
+    }
+    return {};
+  }
+};
+
+// The hero can stand at the foot and at the top of every ladder he climbs,
+// and every ladder on an enemy's list lies on that enemy's 2-px grid.
+TEST(LateLevelRows, EveryLadderCanBeReached) {
+  static const int kFloorY[5] = {480, 387, 294, 198, 105};
+  for (int n = 10; n <= 20; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const LevelLayout& row = Row(n);
+    const HeroRules rules(row);
+    std::set<std::pair<int, int>> reached{{15, 480}};
+    rules.Route(HeroState{}, [&](const HeroState& h) {
+      reached.insert({h.x, h.y});
+      return false;
+    });
+    for (int b = 1; b <= 4; ++b) {
+      for (int x : rules.slots[b]) {
+        for (int floorY : {kFloorY[b - 1], kFloorY[b]})
+          EXPECT_TRUE(reached.count({x, floorY}))
+              << "band " << b << " x " << x << " floor " << floorY;
+      }
+    }
+    for (const LadderSlot& l : Ladders(row)) {
+      if (l.enemyClimbs == EnemyClimbs::none) continue;
+      const int standX = l.x - 8;
+      const bool onGrid = (standX - row.enemyStarts[0].x) % 2 == 0 && standX >= row.enemyMinX &&
+                          standX <= row.enemyMaxX;
+      // Level 19 keeps level 1's dark band-1 ladder at 195, off the enemies' even grid.
+      EXPECT_EQ(onGrid, !(n == 19 && l.x == 195)) << "band " << l.band << " x " << l.x;
+    }
+  }
+}
+
+// ---- headless play -----------------------------------------------------------------
+
+struct Phase {
+  Key key;
+  int frames;
+};
+
+std::vector<std::string> Script(const std::vector<Phase>& phases) {
+  std::vector<std::string> lines;
+  int frame = 1;
+  for (const Phase& p : phases) {
+    if (p.key != kNone)
+      lines.push_back(std::to_string(frame) + "-" + std::to_string(frame + p.frames - 1) + " " +
+                      kKeyName[p.key]);
+    frame += p.frames;
+  }
+  return lines;
+}
+
+struct Climb {
+  int level;
+  std::vector<Phase> phases;
+  int measured;       // the phase whose climb is counted
+  int frames;         // frames in which the hero moves during it
+  int startY, endY;   // where that climb starts and ends
+};
+
+// The hero's record in frame f is the state after that frame's move, so the
+// move of frame f shows as a change between records f - 1 and f.
+TEST(LateLevelPlay, ClimbsTakeTheirFrames) {
+  const std::vector<Climb> climbs = {
+      // Level 16, x 375 runs through all four bands: 77 frames up, 125 down.
+      {16, {{kRight, 40}, {kUp, 40}, {kRight, 100}, {kDown, 40}, {kUp, 100}, {kDown, 140}}, 4, 77, 480, 105},
+      {16, {{kRight, 40}, {kUp, 40}, {kRight, 100}, {kDown, 40}, {kUp, 100}, {kDown, 140}}, 5, 125, 105, 480},
+      {16, {{kRight, 40}, {kUp, 40}}, 1, 31, 480, 387},
+      // Level 17: the dark band-3 ladder above 375 stops the climb at 294.
+      {17, {{kRight, 40}, {kUp, 40}, {kRight, 100}, {kDown, 40}, {kUp, 80}}, 4, 46, 480, 294},
+      // Level 12: 6 px a frame up to 384, then 3 px to 294, where 213 ends.
+      {12, {{kRight, 40}, {kUp, 40}, {kRight, 40}, {kDown, 40}, {kUp, 80}}, 4, 46, 480, 294},
+      // Level 13: the big ladder at 129 from 387 to 198, and back down.
+      {13, {{kRight, 120}, {kUp, 40}, {kLeft, 70}, {kUp, 70}, {kDown, 80}}, 3, 47, 387, 198},
+      {13, {{kRight, 120}, {kUp, 40}, {kLeft, 70}, {kUp, 70}, {kDown, 80}}, 4, 63, 198, 387},
+      // Level 19: the hero passes the dark foot at 195, climbs the 608 ladder at 609.
+      {19, {{kRight, 230}, {kUp, 40}}, 1, 31, 480, 387},
+      // Level 20: 111 carries him from 480 to 198; 213 from 105 to 480 and back.
+      {20, {{kRight, 40}, {kUp, 80}, {kRight, 50}, {kUp, 40}, {kDown, 140}, {kUp, 100}}, 1, 62, 480, 198},
+      {20, {{kRight, 40}, {kUp, 80}, {kRight, 50}, {kUp, 40}, {kDown, 140}, {kUp, 100}}, 4, 125, 105, 480},
+      {20, {{kRight, 40}, {kUp, 70}, {kRight, 40}, {kDown, 100}, {kUp, 90}}, 4, 77, 480, 105},
+  };
+  std::map<std::string, RunResult> runs;
+  for (const Climb& c : climbs) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", phase " + std::to_string(c.measured));
+    int from = 1, total = 0;
+    for (int i = 0; i < int(c.phases.size()); ++i) {
+      if (i < c.measured) from += c.phases[size_t(i)].frames;
+      total += c.phases[size_t(i)].frames;
+    }
+    const int to = from + c.phases[size_t(c.measured)].frames - 1;
+    // An enemy may catch the hero on the way; the climb is counted on the
+    // first seed on which the hero keeps his lives until it ends.
+    bool counted = false;
+    for (int seed = 1; seed <= 20 && !counted; ++seed) {
+      const std::vector<std::string> keys = Script(c.phases);
+      std::string id = std::to_string(c.level) + "/" + std::to_string(seed);
+      for (const std::string& k : keys) id += "/" + k;
+      if (!runs.count(id)) {
+        RunOptions o;
+        o.startLevel = c.level;
+        o.frames = total;
+        o.seed = seed;
+        o.keys = keys;
+        runs[id] = RunHeadless(o);
+      }
+      const RunResult& r = runs[id];
+      ASSERT_EQ(int(r.frames.size()), total);
+      if (r.Frame(to)["livesLeft"].Int() != r.Frame(1)["livesLeft"].Int()) continue;
+      counted = true;
+      EXPECT_EQ(r.Frame(from - 1)["heroY"].Int(), c.startY);
+      int moves = 0, lastMove = 0;
+      for (int f = from; f <= to; ++f)
+        if (r.Frame(f)["heroY"].Int() != r.Frame(f - 1)["heroY"].Int()) ++moves, lastMove = f;
+      EXPECT_EQ(moves, c.frames);
+      EXPECT_EQ(lastMove - from + 1, c.frames) << "the climb stopped on the way";
+      EXPECT_EQ(r.Frame(to)["heroY"].Int(), c.endY);
+    }
+    EXPECT_TRUE(counted) << "the hero died on every seed";
+  }
+}
+
+}  // namespace
+}  // namespace wimbolt
