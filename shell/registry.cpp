@@ -94,7 +94,7 @@ const SpriteRow kSpriteRows[] = {
     {17, 290, 40, 12, false},  // SPR_POPUP_70
     {17, 307, 40, 12, false},  // SPR_POPUP_80
     {17, 324, 40, 12, false},  // SPR_POPUP_90
-    {17, 345, 40, 12, false},  // SPR_POPUP_100
+    {17, 345, 54, 12, false},  // SPR_POPUP_100
     {18, 81, 225, 25, false},  // SPR_WALL_ROYAL_225
     {19, 82, 48, 28, false},  // SPR_ENEMY_CHOMPER_VIOLET
     {19, 83, 48, 36, false},  // SPR_ENEMY_CHOMPER_VIOLET
