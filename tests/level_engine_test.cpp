@@ -414,5 +414,44 @@ TEST_F(LevelInProcess, TouchCostsALifeAndTheLastOneEndsTheGame) {
   EXPECT_EQ(RunLevelFrameForBenchmark(), int(GameEndScreen));
 }
 
+
+// A runner touched by the hero's pick-up box scores, parks and lights its
+// pop-up; a footprint runner takes 400 steps, not below 0.
+TEST_F(LevelInProcess, CaughtRunnersScoreAndFootprintsTakeSteps) {
+  struct Case { int level; int steps; int stepsAfter; };
+  for (Case c : {Case{3, 250, 0}, Case{3, 1000, 600}, Case{11, 1000, 600}}) {
+    SeedRandom(9);
+    SetUpLevelForBenchmark(Row(c.level));
+    for (int f = 1; f <= 20; ++f) RunLevelFrameForBenchmark();
+    livesLeft = 100;
+    // Bonus runner 2 waits on the left (side 2), right under the hero.
+    bonusRunnerSide[2] = 2;
+    bonusRunnerState[2] = 1;
+    bonusRunnerX[2] = heroX + 4;
+    bonusRunnerY[2] = heroY;
+    const int before = score;
+    RunLevelFrameForBenchmark();
+    const int value = score - before;
+    if (c.level == 3)
+      EXPECT_EQ(value, 300);
+    else
+      EXPECT_TRUE(value == 200 || value == 500 || value == 700 || value == 1000) << value;
+    EXPECT_EQ(bonusRunnerX[2], -100);
+    EXPECT_EQ(bonusRunnerY[2], -100);
+    // Footprint runner 1 from the right (side 1).
+    stepCount = c.steps;
+    footprintRunnerSide[1] = 1;
+    footprintRunnerState[1] = 1;
+    footprintRunnerX[1] = heroX;
+    footprintRunnerY[1] = heroY + 10;
+    const int score2 = score;
+    RunLevelFrameForBenchmark();
+    EXPECT_EQ(score - score2, 10);
+    EXPECT_EQ(stepCount, c.stepsAfter);
+    EXPECT_EQ(footprintRunnerX[1], 800);
+    EXPECT_EQ(footprintRunnerY[1], 800);
+  }
+}
+
 }  // namespace
 }  // namespace wimbolt
