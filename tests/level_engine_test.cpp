@@ -453,5 +453,33 @@ TEST_F(LevelInProcess, CaughtRunnersScoreAndFootprintsTakeSteps) {
   }
 }
 
+
+// With sound on, a level after the first never repeats the previous pick;
+// the pick gives the tune and its volume.
+TEST_F(LevelInProcess, TuneDiffersFromThePreviousLevel) {
+  const int sound[6] = {0, SND_LEVEL_MUSIC_1, SND_LEVEL_MUSIC_2, SND_LEVEL_MUSIC_3,
+                        SND_LEVEL_MUSIC_4, SND_LEVEL_MUSIC_5};
+  const int volume[6] = {0, 52, 51, 51, 40, 51};
+  soundOn = 1;
+  for (int seed = 1; seed <= 40; ++seed) {
+    SeedRandom(uint64_t(seed));
+    const int previous = 1 + seed % 5;
+    tunePick = int8_t(previous);
+    SetUpLevelForBenchmark(Row(2 + seed % 8));
+    EXPECT_NE(tunePick, previous);
+    ASSERT_GE(tunePick, 1);
+    ASSERT_LE(tunePick, 5);
+    EXPECT_EQ(currentTune, sound[tunePick]);
+    EXPECT_EQ(tuneVolume, volume[tunePick]);
+  }
+  // With sound off the set-up leaves the tune alone.
+  soundOn = 0;
+  tunePick = 4;
+  currentTune = 10;
+  SetUpLevelForBenchmark(Row(3));
+  EXPECT_EQ(tunePick, 4);
+  EXPECT_EQ(currentTune, 10);
+}
+
 }  // namespace
 }  // namespace wimbolt
