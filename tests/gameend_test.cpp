@@ -3,6 +3,7 @@
 // new entry, the sleeps and the save.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -188,6 +189,9 @@ TEST(GameEndScreen, ALostLevelHandsOverToIt) {
 class GameEndInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    hadDataHome = before != nullptr;
+    if (before) savedDataHome = before;
     dataHome = test::MakeTempDir();
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     ClearStateBlock();
@@ -198,6 +202,8 @@ class GameEndInProcess : public ::testing::Test {
   void TearDown() override {
     ConfigureHeadless(HeadlessOptions{});
     fs::remove_all(dataHome);
+    if (hadDataHome) setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
   }
   // Runs the screen for `frames` frames (or until it hands over) with the
   // keys given per frame of this run, counted from 1.
@@ -253,6 +259,8 @@ class GameEndInProcess : public ::testing::Test {
   }
 
   std::string dataHome;
+  bool hadDataHome = false;
+  std::string savedDataHome;
   int framesShown = 0;
 };
 

@@ -88,13 +88,20 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
 class ScoreFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    hadDataHome = before != nullptr;
+    if (before) savedDataHome = before;
     dataHome = test::MakeTempDir();
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     folder = dataHome + "/wimbolt";
     path = folder + "/Wimbolt.dat";
     SetTable(kDefaults);
   }
-  void TearDown() override { fs::remove_all(dataHome); }
+  void TearDown() override {
+    fs::remove_all(dataHome);
+    if (hadDataHome) setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+  }
 
   std::string SavedBytes(const Table& t) {
     SetTable(t);
@@ -110,6 +117,8 @@ class ScoreFileTest : public ::testing::Test {
   }
 
   std::string dataHome, folder, path;
+  bool hadDataHome = false;
+  std::string savedDataHome;
 };
 
 TEST_F(ScoreFileTest, TablesTheGameCanHoldSurviveASaveAndALoad) {
