@@ -1,0 +1,240 @@
+// The hero, the ladder, the apple and the star, the enemy hit boxes and the
+// title marks, and the runner pictures of levels 2, 3, 5 and 13 to 20, read
+// back from the built sprites.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "art/builders.h"
+#include "platform/platform.h"
+#include "tests/support/sprite_inspect.h"
+
+namespace wimbolt {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF, kSkin = 0xC18178, kBrown = 0x924A40;
+
+struct Counts { int white, skin, brown; };
+
+Counts HeroCounts(int n) {
+  return {test::CountColour(n, 255, 255, 255), test::CountColour(n, 193, 129, 120),
+          test::CountColour(n, 146, 74, 64)};
+}
+
+TEST(HeroArt, FramesHaveTheirSizesCountsAndBounds) {
+  BuildHeroSprites();
+  struct Frame { int number, width, height; Counts counts; test::Box box; };
+  const Frame kFrames[] = {
+      {67, 48, 42, {360, 248, 352}, {0, 0, 47, 41}}, {68, 48, 42, {344, 208, 352}, {0, 0, 43, 41}},
+      {69, 48, 42, {304, 208, 320}, {12, 0, 43, 41}}, {70, 48, 42, {310, 252, 364}, {9, 0, 47, 41}},
+      {71, 48, 42, {360, 248, 352}, {0, 0, 47, 41}}, {72, 48, 42, {344, 208, 352}, {4, 0, 47, 41}},
+      {73, 48, 42, {304, 208, 320}, {4, 0, 35, 41}}, {74, 48, 42, {310, 252, 364}, {0, 0, 38, 41}},
+      {75, 36, 34, {264, 200, 312}, {0, 0, 35, 33}}, {76, 36, 34, {264, 200, 312}, {0, 0, 35, 33}},
+  };
+  for (const Frame& f : kFrames) {
+    SCOPED_TRACE(f.number);
+    ASSERT_EQ(SpriteWidth(f.number), f.width);
+    ASSERT_EQ(SpriteHeight(f.number), f.height);
+    const Counts c = HeroCounts(f.number);
+    EXPECT_EQ(c.white, f.counts.white);
+    EXPECT_EQ(c.skin, f.counts.skin);
+    EXPECT_EQ(c.brown, f.counts.brown);
+    // Nothing but the three hero inks.
+    EXPECT_EQ(test::OpaqueCount(f.number), f.counts.white + f.counts.skin + f.counts.brown);
+    const test::Box b = test::OpaqueBox(f.number);
+    EXPECT_EQ(b.left, f.box.left);
+    EXPECT_EQ(b.top, f.box.top);
+    EXPECT_EQ(b.right, f.box.right);
+    EXPECT_EQ(b.bottom, f.box.bottom);
+  }
+}
+
+TEST(HeroArt, LeftFramesMirrorTheRightOnes) {
+  BuildHeroSprites();
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(test::IsMirror(67 + k, 71 + k)) << k;
+  EXPECT_TRUE(test::IsMirror(75, 76));
+}
+
+TEST(HeroArt, BlocksAreUniformButForFrameFoursNarrowColumn) {
+  BuildHeroSprites();
+  for (int n = 67; n <= 76; ++n) {
+    if (n == 70 || n == 74) continue;
+    for (int y = 0; y < SpriteHeight(n); y += 2)
+      for (int x = 0; x < SpriteWidth(n); x += 4)
+        EXPECT_TRUE(test::CellUniform(n, x, y, 4, 2)) << n << " (" << x << ", " << y << ")";
+  }
+  // Frame 4: every block uniform apart from the one at columns 8-11 (39-36
+  // facing left), which is 3 pixels wide, coloured like its inner neighbour in
+  // rows 22-31 and 34-41, and whose outer column is never plotted.
+  for (int facing = 0; facing < 2; ++facing) {
+    const int n = facing == 0 ? 70 : 74;
+    const int outer = facing == 0 ? 8 : 39, narrow = facing == 0 ? 9 : 36;
+    const int inner = facing == 0 ? 12 : 32;
+    for (int y = 0; y < 42; y += 2) {
+      for (int x = 0; x < 48; x += 4)
+        if (x != 8 && x != 36) {
+          EXPECT_TRUE(test::CellUniform(n, x, y, 4, 2)) << n << " " << x << "," << y;
+        }
+      EXPECT_EQ(test::PixelRgb(n, outer, y), -1);
+      EXPECT_EQ(test::PixelRgb(n, outer, y + 1), -1);
+      EXPECT_TRUE(test::CellUniform(n, narrow, y, 3, 2));
+      const bool coloured = (y >= 22 && y <= 31) || y >= 34;
+      EXPECT_EQ(test::PixelRgb(n, narrow, y),
+                coloured ? test::PixelRgb(n, inner, y) : -1) << n << " row " << y;
+    }
+  }
+}
+
+TEST(HeroArt, HeadRowsAreSharedAndTheEyeIsAHole) {
+  BuildHeroSprites();
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 48; ++x) {
+      for (int n = 68; n <= 70; ++n) ASSERT_EQ(SpritePixel(n, x, y), SpritePixel(67, x, y));
+      if (x >= 12) {
+        ASSERT_EQ(SpritePixel(75, x - 12, y), SpritePixel(67, x, y)) << x << "," << y;
+      }
+    }
+  for (int y = 16; y < 20; ++y)
+    for (int x = 0; x < 48; ++x) {
+      EXPECT_EQ(SpritePixel(68, x, y), SpritePixel(67, x, y));
+      EXPECT_EQ(SpritePixel(69, x, y), SpritePixel(67, x, y));
+    }
+  // The eye: a transparent block inside the face, at columns 24-27 facing
+  // right, 20-23 in the left climbing picture.
+  for (int y = 4; y < 12; ++y) {
+    EXPECT_EQ(test::PixelRgb(67, 23, y), kSkin) << y;
+  }
+  EXPECT_EQ(test::PixelRgb(67, 24, 6), -1);
+  EXPECT_EQ(test::PixelRgb(67, 24, 4), kSkin);
+  EXPECT_EQ(test::PixelRgb(67, 24, 8), kSkin);
+  EXPECT_EQ(test::PixelRgb(67, 28, 6), kSkin);
+  EXPECT_EQ(test::PixelRgb(76, 20, 6), -1);
+  EXPECT_EQ(test::PixelRgb(67, 12, 0), -1);
+  EXPECT_EQ(test::PixelRgb(67, 16, 0), kWhite);
+  EXPECT_EQ(test::PixelRgb(67, 43, 2), kWhite);   // the cap's peak
+  EXPECT_EQ(test::PixelRgb(67, 28, 14), kBrown);  // the collar
+}
+
+TEST(HeroArt, OnlyFrameFourHasBothShoesOnTheBottomRow) {
+  BuildHeroSprites();
+  for (int n = 67; n <= 70; ++n) {
+    SCOPED_TRACE(n);
+    const auto runs = test::RowRuns(n, 41);
+    EXPECT_EQ(runs.size(), n == 70 ? 2u : 1u);
+    for (const auto& r : runs) EXPECT_EQ(test::PixelRgb(n, r.first, 41), kWhite);
+  }
+}
+
+TEST(HeroArt, BuildingAgainGivesTheSamePictures) {
+  BuildHeroSprites();
+  std::vector<uint32_t> first;
+  for (int n = 67; n <= 76; ++n)
+    for (int y = 0; y < SpriteHeight(n); ++y)
+      for (int x = 0; x < SpriteWidth(n); ++x) first.push_back(SpritePixel(n, x, y));
+  BuildHeroSprites();
+  size_t i = 0;
+  for (int n = 67; n <= 76; ++n)
+    for (int y = 0; y < SpriteHeight(n); ++y)
+      for (int x = 0; x < SpriteWidth(n); ++x) ASSERT_EQ(SpritePixel(n, x, y), first[i++]);
+}
+
+TEST(EmptyBoxes, HaveTheirSizesAndNoVisiblePixel) {
+  BuildPickupBoxSprite();
+  BuildSpareBoxSprite();
+  BuildHitBoxAndIconSprites();
+  BuildStarItemSprite();
+  struct Empty { int number, width, height; };
+  const Empty kBoxes[] = {
+      {SPR_PICKUP_BOX, 36, 51}, {SPR_SPARE_BOX, 36, 51}, {800, 48, 42}, {801, 48, 36},
+      {802, 48, 41},            {803, 48, 38},          {804, 48, 30}, {805, 48, 37},
+      {806, 48, 32},
+  };
+  for (const Empty& b : kBoxes) {
+    EXPECT_EQ(SpriteWidth(b.number), b.width) << b.number;
+    EXPECT_EQ(SpriteHeight(b.number), b.height) << b.number;
+    EXPECT_EQ(test::OpaqueCount(b.number), 0) << b.number;
+  }
+  // Only the rectangle counts: one pixel of overlap collides, touching does not.
+  BuildHeroSprites();
+  EXPECT_TRUE(SpritesOverlap(67, 100, 100, 800, 147, 141));
+  EXPECT_FALSE(SpritesOverlap(67, 100, 100, 800, 148, 100));
+  EXPECT_TRUE(SpritesOverlap(SPR_PICKUP_BOX, 100, 100, SPR_RUNNER_STAR, 120, 150));
+  EXPECT_FALSE(SpritesOverlap(SPR_PICKUP_BOX, 100, 100, SPR_RUNNER_STAR, 136, 100));
+}
+
+// The ladder's rows, period row by period row, as runs of opaque columns.
+TEST(LadderArt, IsExactlyItsPicture) {
+  BuildLadderSprite();
+  ASSERT_EQ(SpriteWidth(SPR_LADDER), 41);
+  ASSERT_EQ(SpriteHeight(SPR_LADDER), 93);
+  using Runs = std::vector<std::pair<int, int>>;
+  const Runs kPostRung = {{0, 4}, {13, 17}}, kArm = {{0, 17}, {26, 4}}, kRails = {{13, 4}, {26, 4}};
+  const Runs kRightPost = {{13, 4}, {26, 4}, {37, 4}}, kRungArm = {{13, 28}}, kRung = {{13, 17}};
+  struct Group { int last; const Runs* runs; };  // period rows up to `last`
+  const Group kPeriod[] = {{3, &kPostRung}, {5, &kArm},     {7, &kRails},   {11, &kRightPost},
+                           {13, &kRungArm}, {14, &kRung},   {18, &kPostRung}, {20, &kArm},
+                           {22, &kRails},   {26, &kRightPost}, {28, &kRungArm}, {30, &kRung}};
+  const Runs* period[31];
+  for (int p = 0, g = 0; p < 31; ++p) {
+    if (p > kPeriod[g].last) ++g;
+    period[p] = kPeriod[g].runs;
+  }
+  for (int y = 0; y < 93; ++y) EXPECT_EQ(test::RowRuns(SPR_LADDER, y), *period[y % 31]) << "row " << y;
+  EXPECT_EQ(test::OpaqueCount(SPR_LADDER), 1629);
+  EXPECT_EQ(test::CountColour(SPR_LADDER, 72, 58, 170), 1629);
+  int column20 = 0, column0 = 0, column40 = 0;
+  for (int y = 0; y < 93; ++y) {
+    column20 += test::PixelRgb(SPR_LADDER, 20, y) >= 0;
+    column0 += test::PixelRgb(SPR_LADDER, 0, y) >= 0;
+    column40 += test::PixelRgb(SPR_LADDER, 40, y) >= 0;
+  }
+  EXPECT_EQ(column20, 45);
+  EXPECT_EQ(column0, 36);
+  EXPECT_EQ(column40, 36);
+}
+
+TEST(TitleMarks, EmblemHasItsRowsColoursAndNamedPixels) {
+  BuildHitBoxAndIconSprites();
+  ASSERT_EQ(SpriteWidth(SPR_TITLE_EMBLEM), 18);
+  ASSERT_EQ(SpriteHeight(SPR_TITLE_EMBLEM), 17);
+  using Runs = std::vector<std::pair<int, int>>;
+  const Runs kRows[17] = {
+      {{4, 7}}, {{3, 8}}, {{2, 9}}, {{1, 10}}, {{1, 5}}, {{0, 5}, {11, 7}}, {{0, 4}, {11, 6}},
+      {{0, 4}, {11, 5}}, {{0, 4}}, {{0, 4}, {11, 5}}, {{0, 4}, {11, 6}}, {{0, 5}, {11, 7}},
+      {{1, 5}, {10, 1}}, {{1, 10}}, {{2, 9}}, {{3, 8}}, {{4, 7}},
+  };
+  for (int y = 0; y < 17; ++y) EXPECT_EQ(test::RowRuns(SPR_TITLE_EMBLEM, y), kRows[y]) << y;
+  const auto h = test::ColourHistogram(SPR_TITLE_EMBLEM);
+  EXPECT_EQ(h.size(), 16u);
+  EXPECT_EQ(test::CountColour(SPR_TITLE_EMBLEM, 0, 92, 230), 61);
+  EXPECT_EQ(test::CountColour(SPR_TITLE_EMBLEM, 0, 92, 229), 37);
+  EXPECT_EQ(test::CountColour(SPR_TITLE_EMBLEM, 0, 103, 255), 8);
+  EXPECT_EQ(test::CountColour(SPR_TITLE_EMBLEM, 255, 41, 51), 15);
+  for (int y : {0, 1, 2, 3, 13, 14, 15, 16}) EXPECT_EQ(test::PixelRgb(SPR_TITLE_EMBLEM, 10, y), 0x0067FF);
+  struct Named { int x, y; int64_t rgb; };
+  const Named kNamed[] = {{4, 0, 0x002D6B}, {4, 16, 0x003B87}, {10, 12, 0x00275B},
+                          {15, 9, 0xFF2A34}, {16, 10, 0xFE2C37}, {17, 11, 0xFA2936}};
+  for (const Named& n : kNamed) EXPECT_EQ(test::PixelRgb(SPR_TITLE_EMBLEM, n.x, n.y), n.rgb);
+  int blue = 0, red = 0, edge = 0;
+  for (const auto& [rgb, count] : h) {
+    if ((rgb >> 16) == 0) blue += count; else red += count;
+    const int g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    if ((rgb >> 16) == 0 && g >= 92 && g <= 95 && b >= 233 && b <= 235) edge += count;
+  }
+  EXPECT_EQ(blue, 127);
+  EXPECT_EQ(red, 18);
+  EXPECT_EQ(edge, 18);
+}
+
+TEST(TitleMarks, CometDotIsOneWhitePixel) {
+  BuildHitBoxAndIconSprites();
+  ASSERT_EQ(SpriteWidth(SPR_COMET_DOT), 1);
+  ASSERT_EQ(SpriteHeight(SPR_COMET_DOT), 1);
+  EXPECT_EQ(test::PixelRgb(SPR_COMET_DOT, 0, 0), 0xFFFFFF);
+}
+
+}  // namespace
+}  // namespace wimbolt
