@@ -17,7 +17,7 @@ void Placeholder(int builder, int number) {
     BeginDrawing(SpriteDrawTarget(row.number));
     for (int y = 0; y < row.height; ++y)
       for (int x = 0; x < row.width; ++x)
-        if (x == 0 || y == 0 || x == row.width - 1 || y == row.height - 1 || (x + y) % 7 == 0)
+        if (x == 0 || y == 0 || x == row.width - 1 || y == row.height - 1 || x == y)
           PlotPixel(x, y, colour);
     EndDrawing();
   }

@@ -43,12 +43,41 @@ void Discard(Sprite& s) {
   s = Sprite{};
 }
 
-inline uint32_t Blend(uint32_t src, uint32_t dst, int opacity) {
-  const int inv = 255 - opacity;
-  const uint32_t r = (((src >> 16) & 0xFF) * opacity + ((dst >> 16) & 0xFF) * inv + 127) / 255;
-  const uint32_t g = (((src >> 8) & 0xFF) * opacity + ((dst >> 8) & 0xFF) * inv + 127) / 255;
-  const uint32_t b = ((src & 0xFF) * opacity + (dst & 0xFF) * inv + 127) / 255;
-  return (r << 16) | (g << 8) | b;
+// (src * opacity + dst * (255 - opacity)) / 255 rounded to nearest, for red
+// and blue side by side in one word and green on its own; exact for every
+// input (t + (t >> 8)) >> 8 with t = v + 128 equals (v + 127) / 255 here.
+inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t opacity) {
+  const uint32_t inv = 255 - opacity;
+  uint32_t rb = (src & 0xFF00FF) * opacity + (dst & 0xFF00FF) * inv + 0x800080;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  uint32_t g = ((src >> 8) & 0xFF) * opacity + ((dst >> 8) & 0xFF) * inv + 128;
+  g = (g + (g >> 8)) >> 8;
+  return rb | (g << 8);
+}
+
+// One row of a sprite drawn unscaled; the pixel modes are fixed per call so
+// the inner loop carries no decisions it does not need.
+template <bool kBlend, bool kTint, bool kHolesBlack>
+inline void ComposeRow(const uint32_t* src, uint32_t* out, int count, uint32_t opacity, uint32_t tint) {
+  for (int i = 0; i < count; ++i) {
+    const uint32_t p = src[i];
+    uint32_t c;
+    if ((p & kOpaque) == 0) {
+      if constexpr (!kHolesBlack) continue;
+      c = 0;
+    } else {
+      c = kTint ? tint : (p & 0xFFFFFF);
+    }
+    out[i] = kBlend ? Blend(c, out[i], opacity) : c;
+  }
+}
+
+template <bool kBlend, bool kTint, bool kHolesBlack>
+void ComposeUnscaled(const Sprite& s, int x, int y, int x0, int y0, int x1, int y1, uint32_t opacity,
+                     uint32_t tint) {
+  for (int py = y0; py < y1; ++py)
+    ComposeRow<kBlend, kTint, kHolesBlack>(s.pixels.data() + size_t(py - y) * s.width + (x0 - x),
+                                       frame + size_t(py) * kScreenWidth + x0, x1 - x0, opacity, tint);
 }
 
 // The one drawing routine: nearest-neighbour scaling to the displayed size,
@@ -61,19 +90,31 @@ void Compose(int n, int x, int y, int opacity, bool tinted, uint32_t tint, bool 
   const int dw = s->displayWidth, dh = s->displayHeight;
   if (dw <= 0 || dh <= 0) return;
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min<int64_t>(int64_t(x) + dw, kScreenWidth);
-  const int y1 = std::min<int64_t>(int64_t(y) + dh, kScreenHeight);
+  const int x1 = int(std::min<int64_t>(int64_t(x) + dw, kScreenWidth));
+  const int y1 = int(std::min<int64_t>(int64_t(y) + dh, kScreenHeight));
   if (x0 >= x1 || y0 >= y1) return;
-  const bool scaled = dw != s->width || dh != s->height;
   // tint given as r + g*256 + b*65536, the frame holds 0x00RRGGBB
   const uint32_t tintRgb = ((tint & 0xFF) << 16) | (tint & 0xFF00) | ((tint >> 16) & 0xFF);
+  const uint32_t a = uint32_t(opacity);
+  if (dw == s->width && dh == s->height) {
+    const bool blend = opacity != 255;
+    if (opaque) {
+      ComposeUnscaled<false, false, true>(*s, x, y, x0, y0, x1, y1, a, 0);
+    } else if (blend) {
+      if (tinted) ComposeUnscaled<true, true, false>(*s, x, y, x0, y0, x1, y1, a, tintRgb);
+      else ComposeUnscaled<true, false, false>(*s, x, y, x0, y0, x1, y1, a, 0);
+    } else {
+      if (tinted) ComposeUnscaled<false, true, false>(*s, x, y, x0, y0, x1, y1, a, tintRgb);
+      else ComposeUnscaled<false, false, false>(*s, x, y, x0, y0, x1, y1, a, 0);
+    }
+    return;
+  }
   for (int py = y0; py < y1; ++py) {
-    const int sy = scaled ? int(int64_t(py - y) * s->height / dh) : py - y;
+    const int sy = int(int64_t(py - y) * s->height / dh);
     const uint32_t* row = s->pixels.data() + size_t(sy) * s->width;
     uint32_t* out = frame + size_t(py) * kScreenWidth;
     for (int px = x0; px < x1; ++px) {
-      const int sx = scaled ? int(int64_t(px - x) * s->width / dw) : px - x;
-      uint32_t p = row[sx];
+      const uint32_t p = row[int64_t(px - x) * s->width / dw];
       uint32_t c;
       if ((p & kOpaque) == 0) {
         if (!opaque) continue;
@@ -81,7 +122,7 @@ void Compose(int n, int x, int y, int opacity, bool tinted, uint32_t tint, bool 
       } else {
         c = tinted ? tintRgb : (p & 0xFFFFFF);
       }
-      out[px] = opacity == 255 ? c : Blend(c, out[px], opacity);
+      out[px] = opacity == 255 ? c : Blend(c, out[px], a);
     }
   }
 }
@@ -109,6 +150,10 @@ void CloseSprites() {
 }
 
 void ClearFrame(uint32_t colour) {
+  if ((colour & 0xFFFFFF) == 0) {
+    std::memset(frame, 0, sizeof frame);
+    return;
+  }
   const uint32_t rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
   std::fill(std::begin(frame), std::end(frame), rgb);
 }
