@@ -135,8 +135,8 @@ int BackendPollWindowEvent() {
   return 0;
 }
 
-int BackendWindowLeft() { return windowOpen ? 0 : -1; }
-int BackendWindowTop() { return windowOpen ? 0 : -1; }
+int BackendWindowLeft() { return 0; }
+int BackendWindowTop() { return 0; }
 void BackendOpenScreen() {}
 void BackendCloseScreen() {}
 

@@ -103,16 +103,21 @@ int BackendPollWindowEvent() {
   return 0;
 }
 
+// The position of the window's outer frame; 0 when there is no window.
 int BackendWindowLeft() {
-  int x = -1, y = -1;
-  if (window) SDL_GetWindowPosition(window, &x, &y);
-  return x;
+  int x = 0, y = 0, top = 0, left = 0;
+  if (!window) return 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+  return x - left;
 }
 
 int BackendWindowTop() {
-  int x = -1, y = -1;
-  if (window) SDL_GetWindowPosition(window, &x, &y);
-  return y;
+  int x = 0, y = 0, top = 0, left = 0;
+  if (!window) return 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+  return y - top;
 }
 
 void BackendOpenScreen() {

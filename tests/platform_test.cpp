@@ -112,6 +112,8 @@ TEST(Text, HelpersAndNumbers) {
   for (const Parse& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << ToUtf8(c.text);
   EXPECT_EQ(Truncate(-2.7), -2);
   EXPECT_EQ(Truncate(2.7), 2);
+  EXPECT_EQ(Truncate(1.0 / 0.0), 0);
+  EXPECT_EQ(Truncate(-1.0 / 0.0), 0);
   EXPECT_EQ(TextSlice(u"hello", 2, 3), u"ell");
   EXPECT_EQ(TextSlice(u"hello", 9, 3), u"");
   EXPECT_EQ(TextLeft(u"ab", 5), u"ab");

@@ -29,7 +29,8 @@ void SleepMs(int milliseconds) {
 }
 
 int64_t Truncate(double value) {
-  if (std::isnan(value)) return 0;
+  // An infinite value or one that is not a number truncates to 0.
+  if (!std::isfinite(value)) return 0;
   if (value >= 9.2233720368547748e18) return std::numeric_limits<int64_t>::max();
   if (value <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
   return int64_t(value);
