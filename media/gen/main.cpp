@@ -1,0 +1,178 @@
+// Media generator: writes sound01.wav .. sound04.wav, sound05.ogg ..
+// sound11.ogg and pause.png into the directory given as argument.
+// Output is deterministic: every random choice comes from fixed seeds.
+//
+//   wimbolt_media_gen DIR [N...]        all blocks, or only blocks N (1-11, 12 = picture)
+//   wimbolt_media_gen --check           long melody notes that are not tones of their chord
+//   wimbolt_media_gen --instruments DIR each instrument preset on a short phrase (WAV)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "encode.h"
+#include "instruments.h"
+#include "pause.h"
+#include "sfx.h"
+#include "songs.h"
+
+namespace {
+
+std::mutex gLog;
+bool gFailed = false;
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Report(const std::string& what) {
+  std::lock_guard<std::mutex> lock(gLog);
+  std::printf("media: %s\n", what.c_str());
+  std::fflush(stdout);
+}
+
+void Fail(const std::string& what) {
+  std::lock_guard<std::mutex> lock(gLog);
+  std::fprintf(stderr, "media generator: %s\n", what.c_str());
+  gFailed = true;
+}
+
+void Save(const std::string& path, const std::vector<uint8_t>& data) {
+  if (!gen::WriteFile(path, data)) Fail("cannot write " + path);
+}
+
+struct Track {
+  int number;
+  std::function<gen::Composer()> build;
+  int threads;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR [TRACK...]\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  if (dir == "--instruments" && argc > 2) {  // each preset on a short phrase, for listening
+    const std::pair<const char*, gen::Instrument> presets[] = {
+        {"chiplead", gen::preset::ChipLead()}, {"sawlead", gen::preset::SawLead()},
+        {"flute", gen::preset::Flute()},       {"bell", gen::preset::Bell()},
+        {"epiano", gen::preset::EPiano()},     {"pluck", gen::preset::Pluck()},
+        {"piano", gen::preset::Piano()},       {"pad", gen::preset::Pad()},
+        {"strings", gen::preset::Strings()},   {"brass", gen::preset::Brass()},
+        {"synthbass", gen::preset::SynthBass()}, {"roundbass", gen::preset::RoundBass()},
+        {"pluckbass", gen::preset::PluckBass()}, {"arp", gen::preset::ArpSynth()},
+        {"organ", gen::preset::Organ()},
+    };
+    for (const auto& [label, ins] : presets) {
+      gen::SongInfo info;
+      info.name = label;
+      info.frames = 44100 * 6;
+      info.loop = false;
+      info.bpm = 120;
+      gen::Composer c(info);
+      const int id = c.Add(ins);
+      const bool low = std::strstr(label, "bass") != nullptr;
+      c.Melody(id, 0, low ? "c2 . e2 . g2 . c3 . | a1 . . . . . . . | r" : "c4 . e4 . g4 . c5 . | a4 . . . . . . . | r", 2);
+      c.mix.targetRms = 1.0;
+      c.mix.maxReduction = 1.0;
+      c.mix.peak = 0.5;
+      Save(std::string(argv[2]) + "/" + label + ".wav", gen::EncodeWav(gen::RenderSong(c)));
+    }
+    return 0;
+  }
+  if (dir == "--check") {  // lists long notes that are not tones of the chord under them
+    for (auto build : {gen::SongTitle, gen::SongLevel1, gen::SongEnd, gen::SongLevel2, gen::SongLevel3,
+                       gen::SongLevel4, gen::SongLevel5}) {
+      gen::Composer c = build();
+      for (const auto& e : c.Events()) {
+        const gen::Instrument& in = c.Instruments()[e.ins];
+        if (in.kind == gen::Kind::Drum) continue;
+        const double step = e.ev.time / c.StepSec();
+        const double steps = e.ev.dur / c.StepSec();
+        if (steps < c.Info().stepsPerBeat * 0.9) continue;
+        const gen::Chord ch = c.ChordAt(std::round(step));
+        const int pc = static_cast<int>(std::lround(e.ev.pitch)) % 12;
+        bool ok = false;
+        for (int iv : ch.iv) ok = ok || (ch.root + iv) % 12 == pc;
+        if (ch.bass == pc) ok = true;
+        if (!ok)
+          std::printf("%s: bar %.2f ins %d pitch %d (%.1f steps) over root %d\n", c.Info().name,
+                      step / c.StepsPerBar() + 1, e.ins, static_cast<int>(std::lround(e.ev.pitch)), steps,
+                      ch.root);
+      }
+    }
+    return 0;
+  }
+  std::vector<int> only;
+  for (int i = 2; i < argc; ++i) only.push_back(std::atoi(argv[i]));
+  auto wanted = [&](int n) {
+    if (only.empty()) return true;
+    for (int o : only)
+      if (o == n) return true;
+    return false;
+  };
+  const double t0 = Now();
+  char name[64];
+
+  const Track tracks[] = {
+      {5, gen::SongTitle, 3},  {6, gen::SongLevel1, 1}, {7, gen::SongEnd, 2},   {8, gen::SongLevel2, 2},
+      {9, gen::SongLevel3, 1}, {10, gen::SongLevel4, 2}, {11, gen::SongLevel5, 2},
+  };
+  std::vector<std::thread> pool;
+  for (const Track& t : tracks) {
+    if (!wanted(t.number)) continue;
+    pool.emplace_back([t, &dir, t0]() {
+      try {
+        gen::Composer c = t.build();
+        const std::vector<float> pcm = gen::RenderSong(c, t.threads);
+        const double tr = Now();
+        const std::vector<uint8_t> ogg = gen::EncodeOgg(pcm, c.Info().channels, 0.35, 0x5700 + t.number,
+                                                        c.Info().name);
+        char path[64];
+        std::snprintf(path, sizeof path, "/sound%02d.ogg", t.number);
+        Save(dir + path, ogg);
+        char msg[160];
+        std::snprintf(msg, sizeof msg, "sound%02d.ogg  %lld frames, %zu bytes (%.1f s render, %.1f s encode)",
+                      t.number, static_cast<long long>(c.Info().frames), ogg.size(), tr - t0, Now() - tr);
+        Report(msg);
+      } catch (const std::exception& e) {
+        Fail(std::string("track ") + std::to_string(t.number) + ": " + e.what());
+      }
+    });
+  }
+
+  try {
+    using Effect = std::vector<float> (*)();
+    const Effect effects[4] = {gen::EffectAppleTaken, gen::EffectRunnerCaught, gen::EffectExtraLife,
+                               gen::EffectLifeLost};
+    for (int n = 1; n <= 4; ++n) {
+      if (!wanted(n)) continue;
+      const std::vector<uint8_t> wav = gen::EncodeWav(effects[n - 1]());
+      std::snprintf(name, sizeof name, "/sound%02d.wav", n);
+      Save(dir + name, wav);
+      Report(std::string(name + 1) + "  " + std::to_string(wav.size()) + " bytes");
+    }
+    if (wanted(12)) {
+      const std::vector<uint8_t> png = gen::EncodePng(gen::PaintPause(82, 20), 82, 20);
+      Save(dir + "/pause.png", png);
+      Report("pause.png  " + std::to_string(png.size()) + " bytes");
+    }
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
+  for (auto& th : pool) th.join();
+  if (gFailed) return 1;
+  std::snprintf(name, sizeof name, "%.1f", Now() - t0);
+  Report(std::string("done in ") + name + " s");
+  return 0;
+}

@@ -1,0 +1,224 @@
+// The embedded media blocks: WAV layout of the effects, lengths of the Ogg
+// Vorbis tracks, the PAUSE picture and the storage order.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "media/media.h"
+
+namespace wimbolt {
+namespace {
+
+uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+bool Tag(const unsigned char* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+constexpr size_t kWavBytes[4] = {80430, 606478, 980782, 485990};
+
+struct Track { int number; int channels; int64_t frames; };
+constexpr Track kTracks[7] = {
+    {5, 2, 9167232}, {6, 2, 4235904}, {7, 1, 9983232}, {8, 2, 6210496},
+    {9, 2, 5134528}, {10, 2, 6492736}, {11, 2, 7903936},
+};
+
+// An Ogg stream in memory for libvorbisfile.
+struct MemoryStream {
+  const unsigned char* data;
+  size_t size;
+  size_t pos = 0;
+};
+
+size_t MemRead(void* dst, size_t size, size_t count, void* src) {
+  auto* m = static_cast<MemoryStream*>(src);
+  const size_t n = std::min(size * count, m->size - m->pos);
+  std::memcpy(dst, m->data + m->pos, n);
+  m->pos += n;
+  return size ? n / size : 0;
+}
+int MemSeek(void* src, ogg_int64_t off, int whence) {
+  auto* m = static_cast<MemoryStream*>(src);
+  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->pos)
+                                                                   : static_cast<ogg_int64_t>(m->size);
+  const ogg_int64_t p = base + off;
+  if (p < 0 || p > static_cast<ogg_int64_t>(m->size)) return -1;
+  m->pos = static_cast<size_t>(p);
+  return 0;
+}
+long MemTell(void* src) { return static_cast<long>(static_cast<MemoryStream*>(src)->pos); }
+
+const ov_callbacks kMemCallbacks = {MemRead, MemSeek, nullptr, MemTell};
+
+TEST(Media, WavEffectsHaveTheExtensibleLayout) {
+  static const unsigned char kPcmGuid[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const MediaBlock b = MediaSound(n);
+    ASSERT_EQ(b.size, kWavBytes[n - 1]);
+    const unsigned char* p = b.data;
+    ASSERT_TRUE(Tag(p, "RIFF"));
+    EXPECT_EQ(Le32(p + 4) + 8u, b.size);
+    EXPECT_TRUE(Tag(p + 8, "WAVE"));
+    ASSERT_TRUE(Tag(p + 12, "fmt "));
+    ASSERT_EQ(Le32(p + 16), 40u);
+    const unsigned char* f = p + 20;
+    EXPECT_EQ(Le16(f + 0), 0xFFFE);      // extensible
+    EXPECT_EQ(Le16(f + 2), 2);           // channels
+    EXPECT_EQ(Le32(f + 4), 44100u);      // sample rate
+    EXPECT_EQ(Le32(f + 8), 44100u * 8);  // bytes per second
+    EXPECT_EQ(Le16(f + 12), 8);          // block align
+    EXPECT_EQ(Le16(f + 14), 32);         // bits per sample
+    EXPECT_EQ(Le16(f + 16), 22);         // extension size
+    EXPECT_EQ(Le16(f + 18), 32);         // valid bits
+    EXPECT_EQ(Le32(f + 20), 3u);         // front left | front right
+    EXPECT_EQ(std::memcmp(f + 24, kPcmGuid, 16), 0);
+    ASSERT_TRUE(Tag(p + 60, "LIST"));
+    EXPECT_EQ(Le32(p + 64), 26u);
+    ASSERT_TRUE(Tag(p + 94, "data"));
+    EXPECT_EQ(Le32(p + 98), b.size - 102);
+    EXPECT_EQ((b.size - 102) % 8, 0u);
+  }
+}
+
+TEST(Media, WavEffectsStartAndEndSilentWithoutClipping) {
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const MediaBlock b = MediaSound(n);
+    const size_t samples = (b.size - 102) / 4;
+    const unsigned char* d = b.data + 102;
+    double peak = 0.0;
+    for (size_t i = 0; i < samples; ++i) {
+      const double v = static_cast<int32_t>(Le32(d + 4 * i)) / 2147483648.0;
+      peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_GT(peak, 0.3);
+    EXPECT_LT(peak, 0.95);
+    for (size_t i : {size_t{0}, size_t{1}, samples - 2, samples - 1})
+      EXPECT_LT(std::abs(static_cast<double>(static_cast<int32_t>(Le32(d + 4 * i)))) / 2147483648.0, 0.01) << i;
+  }
+}
+
+TEST(Media, OggTracksHaveTheirExactLengths) {
+  for (const Track& t : kTracks) {
+    SCOPED_TRACE(t.number);
+    const MediaBlock b = MediaSound(t.number);
+    ASSERT_GT(b.size, 100000u);
+    MemoryStream m{b.data, b.size};
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, kMemCallbacks), 0);
+    const vorbis_info* vi = ov_info(&vf, -1);
+    ASSERT_NE(vi, nullptr);
+    EXPECT_EQ(vi->channels, t.channels);
+    EXPECT_EQ(vi->rate, 44100);
+    EXPECT_EQ(ov_streams(&vf), 1);
+    EXPECT_EQ(ov_pcm_total(&vf, -1), t.frames);
+    ov_clear(&vf);
+  }
+}
+
+// Level tune 1 decoded completely: full length, no hard clipping, and the
+// loop's end joins its start without a jump.
+TEST(Media, LevelTuneDecodesCleanlyAndLoopsSeamlessly) {
+  const MediaBlock b = MediaSound(6);
+  MemoryStream m{b.data, b.size};
+  OggVorbis_File vf;
+  ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, kMemCallbacks), 0);
+  std::vector<float> first, last;
+  int64_t frames = 0;
+  double peak = 0.0, maxStep = 0.0;
+  float prev[2] = {0, 0};
+  int section = 0;
+  for (;;) {
+    float** pcm;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == 0) break;
+    ASSERT_GT(n, 0);
+    for (long i = 0; i < n; ++i) {
+      for (int c = 0; c < 2; ++c) {
+        const float v = pcm[c][i];
+        peak = std::max(peak, static_cast<double>(std::fabs(v)));
+        if (frames + i > 0) maxStep = std::max(maxStep, static_cast<double>(std::fabs(v - prev[c])));
+        prev[c] = v;
+        if (frames + i < 1) first.push_back(v);
+      }
+    }
+    frames += n;
+  }
+  ov_clear(&vf);
+  EXPECT_EQ(frames, 4235904);
+  EXPECT_LT(peak, 0.98);
+  EXPECT_GT(peak, 0.3);
+  // The step from the last frame back to the first is no larger than steps inside the track.
+  ASSERT_EQ(first.size(), 2u);
+  for (int c = 0; c < 2; ++c) EXPECT_LE(std::fabs(prev[c] - first[c]), maxStep) << c;
+}
+
+TEST(Media, PausePictureIsRgbOnPureBlack) {
+  const MediaBlock b = MediaPausePicture();
+  ASSERT_GT(b.size, 100u);
+  EXPECT_LT(b.size, 2000u);
+  static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  ASSERT_EQ(std::memcmp(b.data, kSig, 8), 0);
+  ASSERT_TRUE(Tag(b.data + 12, "IHDR"));
+  EXPECT_EQ(b.data[24], 8);  // bits per channel
+  EXPECT_EQ(b.data[25], 2);  // RGB without alpha
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, b.data, b.size));
+  EXPECT_EQ(image.width, 82u);
+  EXPECT_EQ(image.height, 20u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  png_image_free(&image);
+  size_t black = 0, bright = 0, soft = 0;
+  for (size_t i = 0; i < rgb.size(); i += 3) {
+    const int r = rgb[i], g = rgb[i + 1], bl = rgb[i + 2];
+    const int m = std::max({r, g, bl});
+    if (m == 0) ++black;
+    else if (m >= 180) ++bright;
+    else ++soft;
+  }
+  // The frame around the word is pure black; the letters are light with soft grey edges.
+  for (int x = 0; x < 82; ++x)
+    for (int y : {0, 19}) EXPECT_EQ(rgb[(y * 82 + x) * 3] | rgb[(y * 82 + x) * 3 + 1] | rgb[(y * 82 + x) * 3 + 2], 0);
+  for (int y = 0; y < 20; ++y)
+    for (int x : {0, 1, 80, 81}) EXPECT_EQ(rgb[(y * 82 + x) * 3] | rgb[(y * 82 + x) * 3 + 1] | rgb[(y * 82 + x) * 3 + 2], 0);
+  EXPECT_GT(black, 82u * 20 / 2);
+  EXPECT_GT(bright, 80u);
+  EXPECT_GT(soft, 60u);
+}
+
+TEST(Media, BlocksAreStoredInOrderOneAfterTheOther) {
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Tag(MediaSound(n).data, "RIFF")) << n;
+  for (int n = 5; n <= 11; ++n) EXPECT_TRUE(Tag(MediaSound(n).data, "OggS")) << n;
+  EXPECT_EQ(std::memcmp(MediaPausePicture().data, "\x89PNG", 4), 0);
+  for (int n = 1; n < 11; ++n) EXPECT_EQ(MediaSound(n).data + MediaSound(n).size, MediaSound(n + 1).data) << n;
+  EXPECT_EQ(MediaSound(11).data + MediaSound(11).size, MediaPausePicture().data);
+  // Each Ogg block is exactly one complete stream: its last page carries the end-of-stream flag.
+  for (int n = 5; n <= 11; ++n) {
+    const MediaBlock b = MediaSound(n);
+    size_t pos = 0, lastPage = 0;
+    while (pos + 27 <= b.size && Tag(b.data + pos, "OggS")) {
+      lastPage = pos;
+      const int segs = b.data[pos + 26];
+      size_t body = 0;
+      for (int s = 0; s < segs; ++s) body += b.data[pos + 27 + s];
+      pos += 27 + segs + body;
+    }
+    EXPECT_EQ(pos, b.size) << n;
+    EXPECT_TRUE(b.data[lastPage + 5] & 4) << n;
+  }
+  EXPECT_EQ(MediaSound(0).data, nullptr);
+  EXPECT_EQ(MediaSound(12).size, 0u);
+}
+
+}  // namespace
+}  // namespace wimbolt
