@@ -457,5 +457,181 @@ TEST(LateLevelPlay, ClimbsTakeTheirFrames) {
   }
 }
 
+
+HeroState HeroOf(const test::Json& record) {
+  return HeroState{record["heroX"].Int(), record["heroY"].Int(), record["heroFacing"].Int()};
+}
+
+bool TouchesApple(const HeroState& h, int ax, int ay) {
+  return ax < h.x + 48 && h.x < ax + 25 && ay < h.y + 42 && h.y < ay + 25;
+}
+
+std::vector<std::string> ScriptOf(const std::vector<Key>& keys) {
+  std::vector<std::string> lines;
+  for (size_t f = 0; f < keys.size(); ++f)
+    if (keys[f] != kNone) lines.push_back(std::to_string(f + 1) + " " + kKeyName[keys[f]]);
+  return lines;
+}
+
+// Where the enemies stand after frame f, for the frames in which that is
+// known: they go their own way whatever the hero does, until he is caught.
+struct EnemyTrack {
+  int first = 1, last = 0;
+  std::vector<std::array<std::pair<int, int>, 5>> at;
+  bool Catches(const HeroState& h, int f) const {
+    if (f < first || f > last) return false;
+    for (auto [ex, ey] : at[size_t(f - first)])
+      if (ex + 8 < h.x + 48 && h.x < ex + 56 && ey + 10 < h.y + 42 && h.y < ey + 52) return true;
+    return false;
+  }
+};
+
+// The quickest keys from `from` after frame `t0` to a place that `goal`
+// accepts, keeping clear of the enemies where their way is known.
+template <class Goal>
+std::vector<Key> RouteAvoiding(const HeroRules& rules, const HeroState& from, int t0,
+                               const EnemyTrack& enemies, Goal goal) {
+  struct Step {
+    int parent;
+    Key key;
+    HeroState state;
+  };
+  std::vector<std::vector<Step>> layers{{Step{-1, kNone, from}}};
+  std::set<int> seenAfterKnown;
+  for (int t = t0 + 1; t <= t0 + 3000; ++t) {
+    const bool known = t <= enemies.last;
+    std::set<int> seen;
+    std::vector<Step> next;
+    const std::vector<Step>& layer = layers.back();
+    for (int i = 0; i < int(layer.size()); ++i) {
+      for (Key k : {kNone, kLeft, kRight, kUp, kDown}) {
+        const HeroState h = rules.Step(layer[size_t(i)].state, k);
+        if (known && enemies.Catches(h, t)) continue;
+        std::set<int>& dedup = known ? seen : seenAfterKnown;
+        if (!dedup.insert(HeroRules::Index(h)).second) continue;
+        next.push_back(Step{i, k, h});
+        if (goal(h)) {
+          std::vector<Key> keys;
+          layers.push_back(next);
+          for (int l = int(layers.size()) - 1, j = int(next.size()) - 1; l > 0; --l) {
+            keys.push_back(layers[size_t(l)][size_t(j)].key);
+            j = layers[size_t(l)][size_t(j)].parent;
+          }
+          std::reverse(keys.begin(), keys.end());
+          return keys;
+        }
+      }
+    }
+    if (next.empty()) return rules.Route(from, goal);  // boxed in: take the plain way
+    layers.push_back(std::move(next));
+  }
+  return {};
+}
+
+// Level 20 played to its end: the hero is steered from apple to apple on the
+// quickest ways his rules allow, around the enemies as far as their way is
+// known from the last run; where an enemy still catches him the rest is
+// planned again from where the game put him. The eleventh apple is taken on
+// a fully faded-in playfield, so the fade-out takes 85 frames and the
+// game-end screen follows after one more frame at 0.
+TEST(LateLevelPlay, ClearingLevel20OpensTheCongratulations) {
+  const HeroRules rules(Row(20));
+  std::vector<Key> keys;            // keys[f - 1] is held in frame f
+  std::vector<HeroState> expected;  // the hero after frame f
+  RunOptions o;
+  o.startLevel = 20;
+  o.hasLives = true;
+  o.startLives = 100;
+  o.seed = 5;
+  RunResult r;
+  bool cleared = false;
+  for (int round = 0; round < 40 && !cleared; ++round) {
+    o.keys = ScriptOf(keys);
+    o.frames = int(keys.size()) + 400;
+    r = RunHeadless(o);
+    ASSERT_EQ(int(r.frames.size()), o.frames);
+    // Where the game and the plan part, keep the frames up to there.
+    int kept = int(keys.size());
+    for (int f = 1; f <= int(keys.size()); ++f)
+      if (!(HeroOf(r.Frame(f)) == expected[size_t(f - 1)])) {
+        kept = f;
+        break;
+      }
+    keys.resize(size_t(kept));
+    expected.resize(size_t(kept));
+    for (int f = 1; f <= kept; ++f) cleared = cleared || r.Frame(f)["levelComplete"].Int() == 1;
+    if (cleared) break;
+    const test::Json& now = r.Frame(std::max(kept, 1));
+    HeroState hero = kept ? HeroOf(now) : HeroState{};
+    if (kept) expected.back() = hero;
+    int fade = kept ? now["playfieldFade"].Int() : 0;
+
+    EnemyTrack enemies;
+    enemies.first = kept + 1;
+    const int lives = now["livesLeft"].Int();
+    for (int f = kept + 1; f <= o.frames && r.Frame(f)["livesLeft"].Int() >= lives; ++f) {
+      std::array<std::pair<int, int>, 5> at;
+      for (int k = 1; k <= 5; ++k)
+        at[size_t(k - 1)] = {r.Frame(f)["enemyX"][size_t(k)].Int(), r.Frame(f)["enemyY"][size_t(k)].Int()};
+      enemies.at.push_back(at);
+      enemies.last = f;
+    }
+    --enemies.last;  // the frame of a catch is drawn with the enemies already put back
+    if (enemies.last == o.frames - 1) ++enemies.last;
+
+    std::vector<std::pair<int, int>> apples;
+    for (int i = 1; i <= 11; ++i)
+      if (now["appleXList"][size_t(i)].Int() != 800)
+        apples.push_back({now["appleXList"][size_t(i)].Int(), now["appleYList"][size_t(i)].Int()});
+    while (!apples.empty()) {
+      auto touches = [&](const HeroState& h) {
+        for (auto [ax, ay] : apples)
+          if (TouchesApple(h, ax, ay)) return true;
+        return false;
+      };
+      // Apples count from frame 81; the last one waits for a full fade-in.
+      const int t0 = int(keys.size());
+      const int ready = std::max(81, apples.size() == 1 ? t0 + (255 - fade) / 3 : 0);
+      std::vector<Key> route;
+      for (int wait = 0;; ) {
+        route = RouteAvoiding(rules, hero, t0 + wait, enemies, touches);
+        ASSERT_FALSE(route.empty()) << "no way to the apples left";
+        const int arrival = t0 + wait + int(route.size());
+        if (arrival >= ready || wait > 400) {
+          route.insert(route.begin(), size_t(wait), kNone);
+          break;
+        }
+        wait += ready - arrival;
+      }
+      for (Key k : route) {
+        hero = rules.Step(hero, k);
+        keys.push_back(k);
+        expected.push_back(hero);
+      }
+      fade = std::min(255, fade + 3 * int(route.size()));
+      std::erase_if(apples, [&](auto a) { return TouchesApple(hero, a.first, a.second); });
+    }
+  }
+  ASSERT_TRUE(cleared) << "level 20 not cleared";
+
+  o.keys = ScriptOf(keys);
+  o.frames = int(keys.size()) + 100;
+  r = RunHeadless(o);
+  int last = 0;
+  for (int f = 1; f <= int(r.frames.size()) && !last; ++f)
+    if (r.Frame(f)["levelComplete"].Int()) last = f;
+  ASSERT_GT(last, 0);
+  ASSERT_GE(int(r.frames.size()), last + 87);
+  EXPECT_EQ(r.Frame(last)["playfieldFade"].Int(), 255);
+  for (int f = last + 1; f <= last + 86; ++f) EXPECT_EQ(r.Frame(f)["screen"].string, "level20") << f;
+  EXPECT_EQ(r.Frame(last + 86)["playfieldFade"].Int(), 0);
+  const test::Json& end = r.Frame(last + 87);
+  EXPECT_EQ(end["screen"].string, "gameend");
+  EXPECT_EQ(end["gameCompleted"].Int(), 1);
+  EXPECT_EQ(end["title"].string, " Congratulations");
+  // Level 20's step bonus reaches no score.
+  EXPECT_EQ(end["score"].Int(), r.Frame(last + 86)["score"].Int());
+}
+
 }  // namespace
 }  // namespace wimbolt
