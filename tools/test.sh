@@ -15,6 +15,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd')
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  fuzz/run.sh 60
-fi
+# The score-file parser under libFuzzer for one minute.
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz -j "$jobs"
+mkdir -p build-fuzz/findings
+build-fuzz/score_file_fuzz -max_total_time=60 -print_final_stats=1 \
+  -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
+echo "fuzzer: no failure in 60 seconds"
