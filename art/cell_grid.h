@@ -23,3 +23,24 @@ void BuildCellGridSprite(int number, int width, int height, const char* const* r
                          bool mirrored = false, int skipColumn = -1);
 
 }  // namespace wimbolt
+
+namespace wimbolt {
+
+// A shaded ink: colour `from` at point (x0, y0) running to colour `to` at
+// point (x1, y1), either along the line between them (linear) or with the
+// distance from (x0, y0) (radial); beyond the second point the colour stays.
+struct ShadeInk {
+  char key;
+  uint8_t from[3];
+  uint8_t to[3];
+  int8_t x0, y0, x1, y1;
+  bool radial;
+};
+
+// Like BuildCellGridSprite with one-pixel cells, each letter a shaded ink.
+// A shade that would come out pure black is plotted as (1, 0, 0), so every
+// inked pixel stays visible.
+void BuildShadedSprite(int number, int width, int height, const char* const* rows,
+                       const ShadeInk* inks, int inkCount);
+
+}  // namespace wimbolt

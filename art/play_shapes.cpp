@@ -74,6 +74,145 @@ const GridInk kEmblemInks[] = {
     {'r', 255, 41, 51}, {'s', 255, 42, 52}, {'t', 254, 44, 55}, {'u', 250, 41, 54},
 };
 
+// The apple, one letter per pixel: r body red (P, Q its two commonest
+// shades), d the dark outline, h the shadowed hollow at the stem's foot, o the
+// lit right side, s the streak towards the highlight, p beside the stem,
+// w the highlight, n brown (N, M its lightest and darkest), g the leaf crown
+// and stem, k the near-black tip between the leaves. The light falls from the
+// upper right.
+const char* const kApple[25] = {
+    "........ggggkgggg........",
+    "..........gggggg.........",
+    ".....dddddhNgnnndddd.....",
+    ".....rrrrrrrgrrrrrrr.....",
+    "..drrrrrhrrpgprrhrrroon..",
+    ".drrrrrrhhhhnhhhhrrrooon.",
+    ".drrorrrhhhhhhhhhrrrrooo.",
+    ".drrorrrrhhhhhhhrrrrrooo.",
+    "rrrrrssssssrrrrrrrrwroooo",
+    "rrrrrrrsssssssrrrrwwwoooo",
+    "rrrrrrrrrssssssssswwwwooo",
+    "rrrrrrrrrrrrsssssswwwrooo",
+    "rrrrrQrrrrrrrrrrssrwrrooo",
+    "rrrrrrQrrrrrrrrrrrrrrrooo",
+    "rrrrrrPrrrrrrrrrrrrrrrooo",
+    "rrrrrrrPrrrrrrrrrrrrrroon",
+    ".drrrrrrPrrrrrrQrrrrrooo.",
+    ".drrrrrrrPrrrrrrQrrrrooo.",
+    ".drrrrrrrrPrrrrrrQrrrrrM.",
+    "..drrrrrrrrPrrPrrrQrrrd..",
+    "..drrrrrrrrrPrrrrrrrrrd..",
+    "....rrrrrrrrrPrrrrrrr....",
+    "....drrrrrrrrrrrrrrrd....",
+    ".....dddrrrrrrrrrddd.....",
+    "........ddddddddd........",
+};
+
+// The star, gold at the top to orange at the bottom, lit from the upper left:
+// g gold (G in row 3), a amber (A at the body's middle), o orange on the legs
+// (O, R their telling shades), h the highlight on the left arm (H its
+// lightest), T and U the pale tip, e the dark rim at the outline's corners.
+const char* const kStar[30] = {
+    "..............................",
+    "..............TU..............",
+    "..............gg..............",
+    ".............eGGe.............",
+    ".............gggg.............",
+    "............egggge............",
+    "............gggggg............",
+    "...........egggggge...........",
+    "...........gggggggg...........",
+    "...........gggggggg...........",
+    ".......eggggggggaaaaaae.......",
+    "egggggggggggggggaaagggggggggge",
+    ".ggghhhhhgggggggaaaaaaaaggggg.",
+    "..ghHHhhhhggggggaaaaaaaaoggg..",
+    "...ghhhhhhggggggaaaaaaaaggg...",
+    "....aghhhhggggggaaaaaaaggg....",
+    ".....aggggggggggaaaaaaggg.....",
+    "......ggggggggggaaaaaaag......",
+    ".......gggggggggaaaaaag.......",
+    ".......egggggggaaaaaaae.......",
+    ".......aaaaaaaAaaaaaaaa.......",
+    ".......aaaaaaaaaaaaaaaa.......",
+    ".......aaaaaaaaaaaaaaaa.......",
+    ".......aaaaaaaaaaaaaaaa.......",
+    "......eoaaaaaaeeaaaaaaoe......",
+    "......ooooooo....ooooooo......",
+    "......Ooooo........ooooR......",
+    "......oooe..........eooo......",
+    "......oo..............oo......",
+    "..............................",
+};
+
+// The badge: r the red ring and C, k the dark gap between them, h the grey to
+// white highlight of the top, w the white glints, o the orange to gold bottom
+// edge, 1-4 the bluish glints.
+const char* const kBadge[18] = {
+    "......hhhhhh......",
+    "....hhhhhhhhhh....",
+    "..hhhhhhhhhhhhh...",
+    "..hhhhhhhhhhhhhh..",
+    ".rrrhhhhhhhhhhrr..",
+    ".rrhhrrrrrrrrhhrr.",
+    "rrkkkrrrrrrrrkkkr.",
+    "rrkkrrrrrrrrkk.krr",
+    "rrkkrrrr..rrkk.krr",
+    "rrkkrrrr..rrkk.krr",
+    "rrkkrrrrrrrrkkkkrr",
+    "rrkkkrrr3rrwwkkkrr",
+    "rrkkkrwrrrrwrkkrrr",
+    ".rrk1kkrrrrkkkkrr.",
+    ".rrrk2kkkkkkkkrrr.",
+    "..rrrkk4kkkkrrrr..",
+    "...ooooooooooor...",
+    ".....oooooooo.....",
+};
+
+const ShadeInk kAppleInks[] = {
+    {'r', {255, 100, 84}, {222, 12, 28}, 18, 9, 6, 20, true},
+    {'P', {253, 47, 62}, {253, 47, 62}, 0, 0, 0, 0, false},
+    {'Q', {250, 46, 61}, {250, 46, 61}, 0, 0, 0, 0, false},
+    {'d', {150, 24, 34}, {103, 0, 6}, 19, 4, 8, 22, true},
+    {'h', {177, 0, 0}, {214, 30, 40}, 10, 6, 16, 4, true},
+    {'o', {255, 181, 110}, {230, 96, 36}, 19, 10, 23, 17, true},
+    {'s', {232, 112, 88}, {255, 170, 124}, 5, 8, 17, 11, false},
+    {'p', {219, 102, 77}, {219, 102, 77}, 0, 0, 0, 0, false},
+    {'w', {252, 254, 228}, {246, 187, 138}, 19, 10, 21, 12, true},
+    {'n', {174, 112, 40}, {108, 64, 18}, 13, 2, 24, 15, true},
+    {'N', {145, 122, 42}, {145, 122, 42}, 0, 0, 0, 0, false},
+    {'M', {103, 61, 16}, {103, 61, 16}, 0, 0, 0, 0, false},
+    {'g', {127, 255, 121}, {16, 103, 19}, 14, 0, 12, 4, false},
+    {'k', {5, 0, 0}, {5, 0, 0}, 0, 0, 0, 0, false},
+};
+
+const ShadeInk kStarInks[] = {
+    {'g', {255, 216, 103}, {212, 158, 22}, 14, 2, 9, 19, false},
+    {'G', {255, 211, 93}, {255, 211, 93}, 0, 0, 0, 0, false},
+    {'a', {255, 200, 112}, {226, 112, 8}, 10, 12, 22, 24, true},
+    {'A', {255, 175, 49}, {255, 175, 49}, 0, 0, 0, 0, false},
+    {'o', {255, 149, 60}, {200, 92, 0}, 14, 24, 14, 28, false},
+    {'O', {255, 94, 0}, {255, 94, 0}, 0, 0, 0, 0, false},
+    {'R', {255, 90, 0}, {255, 90, 0}, 0, 0, 0, 0, false},
+    {'h', {255, 234, 192}, {253, 217, 141}, 4, 13, 10, 12, true},
+    {'H', {255, 236, 196}, {255, 236, 196}, 0, 0, 0, 0, false},
+    {'T', {232, 212, 138}, {232, 212, 138}, 0, 0, 0, 0, false},
+    {'U', {233, 211, 138}, {233, 211, 138}, 0, 0, 0, 0, false},
+    {'e', {178, 151, 80}, {119, 67, 17}, 14, 3, 14, 24, false},
+};
+
+const ShadeInk kBadgeInks[] = {
+    {'r', {150, 0, 0}, {244, 12, 12}, 8, 4, 8, 14, false},
+    {'k', {0, 5, 5}, {92, 82, 82}, 8, 15, 8, 6, false},
+    {'h', {255, 255, 255}, {168, 162, 162}, 8, 0, 8, 6, false},
+    {'w', {255, 255, 255}, {255, 211, 214}, 11, 11, 10, 14, true},
+    {'o', {126, 84, 51}, {255, 183, 140}, 2, 15, 12, 17, false},
+    {'1', {31, 64, 66}, {31, 64, 66}, 0, 0, 0, 0, false},
+    {'2', {94, 126, 133}, {94, 126, 133}, 0, 0, 0, 0, false},
+    {'3', {181, 205, 205}, {181, 205, 205}, 0, 0, 0, 0, false},
+    {'4', {198, 231, 254}, {198, 231, 254}, 0, 0, 0, 0, false},
+};
+
 constexpr int kHitBoxHeights[7] = {42, 36, 41, 38, 30, 37, 32};
 
 void BuildEmptySprite(int number, int width, int height) {
@@ -92,13 +231,13 @@ void BuildLadderSprite() {
 
 void BuildBackFigureSprite() { BuildPlaceholderSprites(5); }
 void BuildBackFigureMirrorSprite() { BuildPlaceholderSprites(6); }
-void BuildAppleSprite() { BuildPlaceholderSprites(8); }
-void BuildStarItemSprite() { BuildPlaceholderSprites(9); }
+void BuildAppleSprite() { BuildShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 14); }
+void BuildStarItemSprite() { BuildShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 12); }
 
 void BuildHitBoxAndIconSprites() {
   for (int i = 0; i < 7; ++i) BuildEmptySprite(SPR_ENEMY_HITBOX + i, 48, kHitBoxHeights[i]);
   BuildCellGridSprite(SPR_TITLE_EMBLEM, 18, 17, kEmblem, 1, 1, kEmblemInks, 16);
-  BuildPlaceholderSprite(72, SPR_C_BADGE);
+  BuildShadedSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeInks, 9);
   BuildPlaceholderSprite(72, SPR_LOADING_CAPTION);
   // The comet dot takes the drawing's front colour, white; screens tint it.
   NewSprite(SPR_COMET_DOT, 1, 1);

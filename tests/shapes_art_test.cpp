@@ -236,5 +236,119 @@ TEST(TitleMarks, CometDotIsOneWhitePixel) {
   EXPECT_EQ(test::PixelRgb(SPR_COMET_DOT, 0, 0), 0xFFFFFF);
 }
 
+
+// Row spans of the painted pictures, as (first, last) opaque column of
+// single-run rows.
+struct Span { int y, first, last; };
+
+void ExpectSingleRuns(int sprite, const std::vector<Span>& spans) {
+  for (const Span& s : spans) {
+    const std::vector<std::pair<int, int>> want = {{s.first, s.last - s.first + 1}};
+    EXPECT_EQ(test::RowRuns(sprite, s.y), want) << sprite << " row " << s.y;
+  }
+}
+
+struct NamedPixel { int sprite, x, y; int64_t rgb; };
+
+TEST(PaintedPictures, SizesCountsAndNamedPixels) {
+  BuildAppleSprite();
+  BuildStarItemSprite();
+  BuildHitBoxAndIconSprites();
+  BuildHeartItemSprite();
+  BuildSailboatSprite();
+  BuildLollipopSprite();
+  struct Picture { int number, width, height, opaque; };
+  const Picture kPictures[] = {
+      {SPR_APPLE, 25, 25, 504},          {SPR_RUNNER_STAR, 30, 30, 382}, {SPR_C_BADGE, 18, 18, 258},
+      {SPR_RUNNER_HEART, 40, 24, 708},   {SPR_RUNNER_SAILBOAT, 32, 31, 502},
+      {SPR_RUNNER_LOLLIPOP, 30, 30, 390},
+  };
+  for (const Picture& p : kPictures) {
+    SCOPED_TRACE(p.number);
+    EXPECT_EQ(SpriteWidth(p.number), p.width);
+    EXPECT_EQ(SpriteHeight(p.number), p.height);
+    EXPECT_EQ(test::OpaqueCount(p.number), p.opaque);
+    const test::Box b = test::OpaqueBox(p.number);
+    EXPECT_EQ(b.left, 0);
+    EXPECT_EQ(b.right, p.width - 1);
+    EXPECT_EQ(b.top, p.number == SPR_RUNNER_STAR ? 1 : 0);
+    EXPECT_EQ(b.bottom, p.height - (p.number == SPR_RUNNER_STAR ? 2 : 1));
+  }
+  const NamedPixel kNamed[] = {
+      {SPR_APPLE, 12, 0, 0x050000},         {SPR_APPLE, 19, 10, 0xFCFEE4},
+      {SPR_APPLE, 10, 6, 0xB10000},         {SPR_APPLE, 11, 2, 0x917A2A},
+      {SPR_APPLE, 23, 18, 0x673D10},        {SPR_APPLE, 0, 0, -1},
+      {SPR_APPLE, 24, 24, -1},              {SPR_RUNNER_STAR, 14, 1, 0xE8D48A},
+      {SPR_RUNNER_STAR, 15, 1, 0xE9D38A},   {SPR_RUNNER_STAR, 4, 13, 0xFFECC4},
+      {SPR_RUNNER_STAR, 5, 13, 0xFFECC4},   {SPR_RUNNER_STAR, 14, 20, 0xFFAF31},
+      {SPR_RUNNER_STAR, 6, 26, 0xFF5E00},   {SPR_RUNNER_STAR, 23, 26, 0xFF5A00},
+      {SPR_RUNNER_STAR, 13, 3, 0xB29750},   {SPR_RUNNER_STAR, 14, 24, 0x774311},
+      {SPR_C_BADGE, 4, 13, 0x1F4042},       {SPR_C_BADGE, 7, 15, 0xC6E7FE},
+      {SPR_C_BADGE, 8, 8, -1},              {SPR_C_BADGE, 9, 9, -1},
+      {SPR_C_BADGE, 14, 7, -1},             {SPR_C_BADGE, 14, 9, -1},
+      {SPR_RUNNER_HEART, 21, 10, 0xFF5000}, {SPR_RUNNER_HEART, 20, 23, 0x8F0000},
+      {SPR_RUNNER_HEART, 22, 23, 0x770000}, {SPR_RUNNER_HEART, 20, 2, -1},
+      {SPR_RUNNER_HEART, 19, 2, 0},        {SPR_RUNNER_SAILBOAT, 11, 0, 0}, {SPR_RUNNER_SAILBOAT, 12, 24, 0xFEB51C},
+      {SPR_RUNNER_SAILBOAT, 25, 20, 0xFFFCA1}, {SPR_RUNNER_SAILBOAT, 2, 30, 0xFFFFFF},
+      {SPR_RUNNER_SAILBOAT, 22, 30, 0x424243}, {SPR_RUNNER_SAILBOAT, 10, 3, 0x333124},
+      {SPR_RUNNER_LOLLIPOP, 29, 29, -1},     {SPR_RUNNER_LOLLIPOP, 10, 10, 0},
+  };
+  for (const NamedPixel& n : kNamed) {
+    const int64_t got = test::PixelRgb(n.sprite, n.x, n.y);
+    // 0 stands for "visible, whatever its shade".
+    if (n.rgb != 0) {
+      EXPECT_EQ(got, n.rgb) << n.sprite << " (" << n.x << ", " << n.y << ")";
+    } else {
+      EXPECT_GT(got, 0) << n.sprite << " (" << n.x << ", " << n.y << ") should be visible";
+    }
+  }
+  EXPECT_EQ(test::CountColour(SPR_APPLE, 253, 47, 62), 9);
+  EXPECT_EQ(test::CountColour(SPR_APPLE, 250, 46, 61), 6);
+  for (int n : {SPR_APPLE, SPR_RUNNER_STAR, SPR_C_BADGE, SPR_RUNNER_HEART, SPR_RUNNER_SAILBOAT,
+                SPR_RUNNER_LOLLIPOP})
+    EXPECT_EQ(test::CountColour(n, 0, 0, 0), 0) << n;
+}
+
+TEST(PaintedPictures, Silhouettes) {
+  BuildAppleSprite();
+  BuildStarItemSprite();
+  BuildHitBoxAndIconSprites();
+  BuildHeartItemSprite();
+  BuildSailboatSprite();
+  BuildLollipopSprite();
+  ExpectSingleRuns(SPR_APPLE, {{0, 8, 16}, {1, 10, 15}, {2, 5, 19}, {3, 5, 19}, {4, 2, 22}, {5, 1, 23},
+                               {7, 1, 23}, {8, 0, 24}, {15, 0, 24}, {16, 1, 23}, {18, 1, 23},
+                               {19, 2, 22}, {20, 2, 22}, {21, 4, 20}, {22, 4, 20}, {23, 5, 19},
+                               {24, 8, 16}});
+  // The star's outline is mirror-symmetric, its colours are not.
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x)
+      EXPECT_EQ(test::PixelRgb(SPR_RUNNER_STAR, x, y) >= 0, test::PixelRgb(SPR_RUNNER_STAR, 29 - x, y) >= 0);
+  ExpectSingleRuns(SPR_RUNNER_STAR, {{1, 14, 15}, {3, 13, 16}, {5, 12, 17}, {7, 11, 18}, {10, 7, 22},
+                                     {11, 0, 29}, {17, 6, 23}, {18, 7, 22}, {23, 7, 22}, {24, 6, 23}});
+  EXPECT_EQ(test::RowRuns(SPR_RUNNER_STAR, 28), (std::vector<std::pair<int, int>>{{6, 2}, {22, 2}}));
+  // The badge: its outline row by row, with the see-through centre and slot.
+  EXPECT_EQ(test::RowRuns(SPR_C_BADGE, 8), (std::vector<std::pair<int, int>>{{0, 8}, {10, 4}, {15, 3}}));
+  ExpectSingleRuns(SPR_C_BADGE, {{0, 6, 11}, {1, 4, 13}, {6, 0, 16}, {10, 0, 17}, {13, 1, 16},
+                                 {16, 3, 14}, {17, 5, 12}});
+  // The heart: the lobes and notch, the widest rows and the point.
+  EXPECT_EQ(test::RowRuns(SPR_RUNNER_HEART, 0), (std::vector<std::pair<int, int>>{{7, 8}, {25, 8}}));
+  EXPECT_EQ(test::RowRuns(SPR_RUNNER_HEART, 1).size(), 2u);
+  EXPECT_EQ(test::RowRuns(SPR_RUNNER_HEART, 2), (std::vector<std::pair<int, int>>{{2, 18}, {21, 17}}));
+  ExpectSingleRuns(SPR_RUNNER_HEART, {{7, 0, 39}, {8, 0, 39}, {6, 1, 39}, {9, 1, 39}, {23, 17, 22}});
+  for (int x = 18; x <= 22; ++x) EXPECT_EQ(test::PixelRgb(SPR_RUNNER_HEART, x, 1), -1) << x;
+  // The sailing boat: apex, boom row, jib row and hull.
+  ExpectSingleRuns(SPR_RUNNER_SAILBOAT, {{0, 11, 11}, {24, 2, 28}, {25, 1, 28}, {26, 1, 17}, {27, 0, 11}, {28, 0, 31},
+                                         {29, 0, 29}, {30, 0, 22}});
+  for (int y = 0; y < 31; ++y) EXPECT_EQ(test::RowRuns(SPR_RUNNER_SAILBOAT, y).size(), 1u) << y;
+  // The lollipop: the disc and the three stick lines, exactly.
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const bool disc = (x - 10) * (x - 10) + (y - 10) * (y - 10) <= 113;
+      const bool stick = x >= 10 && x - y >= -1 && x - y <= 1 && !(x == 29 && y == 29);
+      EXPECT_EQ(test::PixelRgb(SPR_RUNNER_LOLLIPOP, x, y) >= 0, disc || stick) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace wimbolt
