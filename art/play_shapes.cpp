@@ -213,6 +213,45 @@ const ShadeInk kBadgeInks[] = {
     {'4', {198, 231, 254}, {198, 231, 254}, 0, 0, 0, 0, false},
 };
 
+// The loading screen's caption: the game's title in three slanted words,
+// white (A) with an edge that fades through fourteen greys (B to O).
+const char* const kCaption[17] = {
+    "AAAAAAAD....HA......................IA...........................BA.....AA.....AD.EB................IA..................A...........CAK........BA..................................................AA",
+    "AABBBBAAB...HA......................IA...........................FA.....AA.....AH.EC................JA..................A...F.......NAC........AA.........................LE.......................AA",
+    "AB.....DAK..HA......................IA...........................OAO...OAAO...OA....................JA..................A...AO.......AA.......MAF.........................DA.......................AA",
+    "AB......AD..HA......................IA............................AG...GAAG...HA....................JA..................A...AO.......EAM......CA..........................DA.......................AA",
+    "AB......AC..HA...N.....N.....GDF....IA....OO....IDF........JD.....AC...BEDB...DA.........GDK..JDG...JA.NDG......KDF.....A..HADO.......AC......AA....NEDEK.....O...EDG....KAAGO..N..OD.....GDFO.....AA",
+    "AB......AG..HA...A.....AG..OAAAAAN..IA...IAK...AAAAAH...BFGAA.....CA...ANLA...AC..EB..DCBAAAGEAAAC..JAEAAAA....CAAAAN...A..AAAA.......AA.....OAF...AAAAAAA....ADHAAAAAO..AAAAB..AFJAAO..FAAAAAC....AA",
+    "AB.....DA...HA...A.....AG..AA...AA..IA..NAG...BAO..CA...BAAM......HA...A..A...AG..EB..DAF..AAB..DA..JAAO.NAB..JAI..BA...A...AK........GAM....DA...CAG...FAG...AAA...JAB...CA....AAAH...IAC...DAD...AA",
+    "AAAAAAAAN...HA...A.....AG..AK...LB..IA..AD....AN....AD..BA.........A..MA..AK..AO..EB..DA...IA....A..JAI...HA..BC....AL..A...AO.........AC....AA...AB.....AC...AAO....BA...DA....AAN....AA.....BA...AA",
+    "AAAAAAAAB...HA...A.....AG..AE.......IA.AA....GA.....DA..BA.........AL.EB..BD.NA...EB..DC...MA....A..JA.....AN.AN....BD..A...AO.........AA....AF..........AC...AA.....DA...DA....AA.....AJ.....MAK..AA",
+    "AB.....OAB..HA...A.....AG..BACN.....IAAAA....CAN.OO.CA..BC.........AF.BG..GA.GA...EB..DC...MA....A..JA.....AI.A.....DB..A...A..........GAL..EA.........KBAC...AB.....DA...DA....AC....IAG.....GAG..AA",
+    "AB......GA..HA...A.....AG...DAAAC...IAAKAC...BAAAAAAAA..BD.........CB.AO..OA.CC...EB..DC...MA....A..JA.....AG.A.....FB..A...A...........AC..AA.....EAAAABAC...AB.....DA...DA....AC....GAAAAAAAAAG..AA",
+    "AB......OAO.HA...A.....AG.....KCAA..IA..GA...BA.........BD.........GANA....AMAG...EB..DC...MA....A..JA.....AI.A.....EB..A...A...........BA..AG....AADO...AC...AB.....DA...DA....AC....GAK..........AA",
+    "AB......MA..HA...A.....AG.......NAK.IA...AB..DA.........BD.........OACA....ACAN...EC..DC...MA....A..JA.....AN.AO....CD..A...A...........HAKGA....NAG.....AC...AB.....DA...DA....AC....MAO..........AA",
+    "AB......CA..HA...A....OAG.OA.....AH.IA...GAO.KA.....BD..BD..........AAC....DAA....EC..DC...MA....A..JAN...NA..AE....AI..A...A............AAAA....IA......AC...AB.....DA...DA....AC.....AC.....EA...AA",
+    "AAMNNNLCAE..HA...AE...BAG..AD...IA..IA....AB..AB...HAN..BD..........AAH....IAA....EC..DC...MA....A..JAA...AB..GA...EA...A...AN...........BAAG....NAE....BAC...AB.....DA...DA....AC.....DAH...MAB...AA",
+    "AAAAAAAAD...HA...BABDAEAG..DAACBAC..IA....IAN.LAACBAD...BD..........CA......AC....FC..DC...MA....A..JABACAA....AACAAG...A...AAG..........JAA......BABECADAAF..AB.....DA...GABH..AC......BAACBAA....AA",
+    "LKKKKKK......N....BAAG.O....EAAAF....N.....K...NAAAF....O............K......K...............N....L.....CAAN.....BAAG....L...GAA...........KM.......CAAAM.MAA..N.......M....AAB..M........EAAAD.....NO",
+};
+const GridInk kCaptionInks[15] = {
+    {'A', 255, 255, 255},
+    {'B', 178, 178, 178},
+    {'C', 151, 151, 151},
+    {'D', 131, 131, 131},
+    {'E', 115, 115, 115},
+    {'F', 101, 101, 101},
+    {'G', 88, 88, 88},
+    {'H', 77, 77, 77},
+    {'I', 66, 66, 66},
+    {'J', 56, 56, 56},
+    {'K', 47, 47, 47},
+    {'L', 38, 38, 38},
+    {'M', 30, 30, 30},
+    {'N', 22, 22, 22},
+    {'O', 15, 15, 15},
+};
+
 constexpr int kHitBoxHeights[7] = {42, 36, 41, 38, 30, 37, 32};
 
 void BuildEmptySprite(int number, int width, int height) {
@@ -238,7 +277,7 @@ void BuildHitBoxAndIconSprites() {
   for (int i = 0; i < 7; ++i) BuildEmptySprite(SPR_ENEMY_HITBOX + i, 48, kHitBoxHeights[i]);
   BuildCellGridSprite(SPR_TITLE_EMBLEM, 18, 17, kEmblem, 1, 1, kEmblemInks, 16);
   BuildShadedSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeInks, 9);
-  BuildPlaceholderSprite(72, SPR_LOADING_CAPTION);
+  BuildCellGridSprite(SPR_LOADING_CAPTION, 197, 17, kCaption, 1, 1, kCaptionInks, 15);
   // The comet dot takes the drawing's front colour, white; screens tint it.
   NewSprite(SPR_COMET_DOT, 1, 1);
   BeginDrawing(SpriteDrawTarget(SPR_COMET_DOT));

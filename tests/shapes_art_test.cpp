@@ -229,6 +229,28 @@ TEST(TitleMarks, EmblemHasItsRowsColoursAndNamedPixels) {
   EXPECT_EQ(edge, 18);
 }
 
+TEST(TitleMarks, CaptionHasItsGreyRampAndWordColumns) {
+  BuildHitBoxAndIconSprites();
+  ASSERT_EQ(SpriteWidth(SPR_LOADING_CAPTION), 197);
+  ASSERT_EQ(SpriteHeight(SPR_LOADING_CAPTION), 17);
+  const std::pair<int, int> kRamp[15] = {{255, 586}, {178, 95}, {151, 75}, {131, 79}, {115, 35},
+                                         {101, 20}, {88, 57},  {77, 30},  {66, 31},  {56, 22},
+                                         {47, 28},  {38, 11},  {30, 24},  {22, 40},  {15, 41}};
+  for (const auto& [grey, count] : kRamp)
+    EXPECT_EQ(test::CountColour(SPR_LOADING_CAPTION, grey, grey, grey), count) << grey;
+  EXPECT_EQ(test::OpaqueCount(SPR_LOADING_CAPTION), 1174);
+  auto columnUsed = [](int x) {
+    for (int y = 0; y < 17; ++y)
+      if (test::PixelRgb(SPR_LOADING_CAPTION, x, y) >= 0) return true;
+    return false;
+  };
+  for (int x : {0, 60, 65, 126, 132, 196}) EXPECT_TRUE(columnUsed(x)) << x;
+  for (int x : {61, 62, 63, 64, 127, 128, 129, 130, 131}) EXPECT_FALSE(columnUsed(x)) << x;
+  const test::Box b = test::OpaqueBox(SPR_LOADING_CAPTION);
+  EXPECT_EQ(b.top, 0);
+  EXPECT_EQ(b.bottom, 16);
+}
+
 TEST(TitleMarks, CometDotIsOneWhitePixel) {
   BuildHitBoxAndIconSprites();
   ASSERT_EQ(SpriteWidth(SPR_COMET_DOT), 1);
