@@ -213,7 +213,7 @@ const ShadeInk kBadgeInks[] = {
     {'4', {198, 231, 254}, {198, 231, 254}, 0, 0, 0, 0, false},
 };
 
-// The loading screen's caption: the game's title in three slanted words,
+// The loading screen's caption: the game's title in three words,
 // white (A) with an edge that fades through fourteen greys (B to O).
 const char* const kCaption[17] = {
     "AAAAAAAD....HA......................IA...........................BA.....AA.....AD.EB................IA..................A...........CAK........BA..................................................AA",
