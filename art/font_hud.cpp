@@ -267,12 +267,21 @@ Rgb HeartColour(int x, int y) {
     c = Mix({255, 255, 250}, {255, 245, 200}, d / 1.2);
   else if (d < 2.3)
     c = Mix({255, 242, 181}, {255, 237, 179}, d - 1.2);
-  else if (d < 4.0)
-    c = Mix({255, 200, 90}, {255, 164, 37}, (d - 2.3) / 1.7);
-  else if (d < 8.0)
-    c = Mix({252, 150, 30}, {229, 99, 10}, (d - 4.0) / 4.0);
-  else
-    c = Mix({229, 99, 10}, {164, 26, 3}, (d - 8.0) / 4.5);
+  else if (d < 3.2)
+    c = Mix({255, 200, 90}, {255, 164, 37}, (d - 2.3) / 0.9);
+  else {
+    // the body darkens toward a deep band across the lower right, then
+    // lightens again in the light thrown back from below
+    const double s = x + y;
+    if (s <= 8)
+      c = Mix({255, 164, 37}, {240, 125, 20}, (s - 5) / 3.0);
+    else if (s <= 12)
+      c = Mix({240, 125, 20}, {229, 99, 10}, (s - 8) / 4.0);
+    else if (s <= 17)
+      c = Mix({229, 99, 10}, {164, 26, 3}, (s - 12) / 5.0);
+    else
+      c = Mix({164, 26, 3}, {196, 84, 1}, (s - 17) / 4.0);
+  }
   return {c.r - vary, c.g + (y % 2), c.b};
 }
 
