@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -13,8 +15,10 @@
 
 #include "levels/layout.h"
 #include "shell/numbers.h"
+#include "platform/platform.h"
 #include "shell/registry.h"
 #include "tests/support/driver.h"
+#include "tests/support/sprite_inspect.h"
 
 namespace wimbolt {
 namespace {
@@ -526,6 +530,104 @@ std::vector<Key> RouteAvoiding(const HeroRules& rules, const HeroState& from, in
     layers.push_back(std::move(next));
   }
   return {};
+}
+
+// ---- bonus runners ---------------------------------------------------------------
+
+// True when every pixel of `glyph` shows, as drawn untinted at full
+// intensity, at (x, y) of the captured frame `shot`.
+bool GlyphShows(int shot, int glyph, int x, int y) {
+  if (test::OpaqueCount(glyph) == 0) return false;
+  for (int gy = 0; gy < SpriteHeight(glyph); ++gy)
+    for (int gx = 0; gx < SpriteWidth(glyph); ++gx) {
+      const int64_t g = test::PixelRgb(glyph, gx, gy);
+      if (g >= 0 && test::PixelRgb(shot, x + gx, y + gy) != g) return false;
+    }
+  return true;
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The hero stays at his start on the bottom floor, where the bonus runners
+// of the bottom row run into him. Level 10's are worth 1000 each; from
+// level 11 on each is worth 200, 500, 700 or 1000 by its kind, and its
+// pop-up shows the plus sign and exactly the digits of that value.
+TEST(LateLevelPlay, RunnerValuesAndTheirPopups) {
+  BuildAllSprites();
+  constexpr int kShot = kMaxSpriteNumber - 1;
+  std::set<int> valuesSeen;
+  for (int level : {10, 11, 20}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const int wanted = level == 10 ? 1 : 2;
+    int catches = 0;
+    for (int seed = 100 * level; seed < 100 * level + 60 && catches < wanted; ++seed) {
+      RunOptions probe;
+      probe.startLevel = level;
+      probe.frames = 1;
+      probe.seed = seed;
+      const test::Json setUp = RunHeadless(probe).Frame(1);
+      int k = 0;
+      for (int i = 1; i <= 4 && !k; ++i)
+        if (setUp["bonusRunnerY"][size_t(i)].Int() == 484 &&
+            setUp["bonusRunnerStartFrame"][size_t(i)].Int() <= 700)
+          k = i;
+      if (!k) continue;
+
+      // A runner from the right meets the hero some 384 frames after its
+      // start, one from the left some 47; the frames around that are
+      // captured.
+      const int start = setUp["bonusRunnerStartFrame"][size_t(k)].Int();
+      const int meet = start + (setUp["bonusRunnerSide"][size_t(k)].Int() == 1 ? 384 : 47);
+      const std::string dir = test::MakeTempDir();
+      RunOptions o = probe;
+      o.frames = meet + 12;
+      for (int f = meet - 9; f <= meet + 11; ++f)
+        o.shots.push_back({f, dir + "/" + std::to_string(f) + ".png"});
+      RunResult r = RunHeadless(o);
+      int caught = 0;
+      for (int f = meet - 10; f <= meet + 10 && !caught; ++f)
+        if (r.Frame(f)["bonusRunnerY"][size_t(k)].Int() != 484) caught = f;
+      ASSERT_GT(caught, 0) << "seed " << seed << ": runner " << k << " passed the hero";
+      const int value = r.Frame(caught)["score"].Int() - r.Frame(caught - 1)["score"].Int();
+      if (level == 10) {
+        EXPECT_EQ(value, 1000);
+      } else {
+        EXPECT_TRUE(value == 200 || value == 500 || value == 700 || value == 1000) << value;
+      }
+      valuesSeen.insert(value);
+      ++catches;
+
+      // The frame after the catch shows the pop-up at full intensity, 10 px
+      // left of where the runner was caught and 45 px below it.
+      const std::vector<unsigned char> png = ReadFile(dir + "/" + std::to_string(caught + 1) + ".png");
+      ASSERT_TRUE(LoadSpriteFromImage(kShot, png.data(), png.size()));
+      const std::string digits = std::to_string(value);
+      std::vector<int> glyphs{SPR_FONT_PLUS};
+      for (char d : digits) glyphs.push_back(SPR_FONT + (d - '0'));
+      const int before = r.Frame(caught - 1)["bonusRunnerX"][size_t(k)].Int();
+      bool found = false;
+      for (int x = before - 13; x <= before - 7 && !found; ++x) {
+        bool all = true;
+        int shown = 0;
+        for (size_t g = 0; g < glyphs.size() && all; ++g) {
+          const int gx = x + 14 * int(g);
+          if (gx < 0) continue;  // cut off at the left edge
+          all = GlyphShows(kShot, glyphs[g], gx, 529);
+          ++shown;
+        }
+        // No further digit follows the value's last one.
+        const int after = x + 14 * int(glyphs.size());
+        found = all && shown >= 2 && !GlyphShows(kShot, SPR_FONT, after, 529);
+      }
+      EXPECT_TRUE(found) << "seed " << seed << ": no \"+" << digits << "\" pop-up near x "
+                         << before - 10;
+    }
+    EXPECT_EQ(catches, wanted) << "too few runners on the bottom row";
+  }
+  EXPECT_GE(valuesSeen.size(), 2u) << "the kinds never vary";
 }
 
 // Level 20 played to its end: the hero is steered from apple to apple on the
