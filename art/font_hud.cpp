@@ -49,13 +49,14 @@ struct GreyPicture {
   int body;           // grey of '#'
   int lightestEdge;   // grey of an outline pixel with one empty neighbour
   int darkestEdge;
+  int shadeSpread;        // how far outline greys of one kind scatter
   const int* fixedGreys;  // greys of '1' to '4'
   const char* rows[28];
 };
 
 // Two bare footprints, heels left and toes right, the left foot above.
 const GreyPicture kRunnerFootprints = {
-    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, nullptr,
+    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, 23, nullptr,
     {".................o.............", "...........oooo....o#o.........",
      "...ooo....o#####o...o..oo......", ".oo##############o.....#o......",
      "o#################o.....o......", "o##################............",
@@ -75,7 +76,7 @@ const int kSecondToeGreys[4] = {189, 180, 177, 177};
 
 // The HUD's footprint on its side: toes down the left edge, heel at the right.
 const GreyPicture kHudFootprint = {
-    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, kSecondToeGreys,
+    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, 7, kSecondToeGreys,
     {"o##o..e####e.........e######e.", "####.e#######e......e########e",
      "o##o.##########e.e############", "..n..e########################",
      ".o12.#########################", ".o34.e########################",
@@ -115,7 +116,7 @@ void PlotGreyPicture(const GreyPicture& picture) {
         // More empty space around the pixel, less of it covered by the foot.
         const int span = picture.lightestEdge - picture.darkestEdge;
         const int empty = EmptyNeighbours(picture, x, y);
-        grey = picture.lightestEdge - span * (empty - 1) / 6 - (x * 5 + y * 3) % 7;
+        grey = picture.lightestEdge - span * (empty - 1) / 6 - (x * 7 + y * 11) % picture.shadeSpread;
         if (grey < picture.darkestEdge) grey = picture.darkestEdge;
       }
       PlotPixel(x, y, MakeColour(grey, grey, grey));
