@@ -630,22 +630,21 @@ TEST(LateLevelPlay, RunnerValuesAndTheirPopups) {
   EXPECT_GE(valuesSeen.size(), 2u) << "the kinds never vary";
 }
 
-// Level 20 played to its end: the hero is steered from apple to apple on the
+// Plays `level` to its end: the hero is steered from apple to apple on the
 // quickest ways his rules allow, around the enemies as far as their way is
 // known from the last run; where an enemy still catches him the rest is
-// planned again from where the game put him. The eleventh apple is taken on
-// a fully faded-in playfield, so the fade-out takes 85 frames and the
-// game-end screen follows after one more frame at 0.
-TEST(LateLevelPlay, ClearingLevel20OpensTheCongratulations) {
-  const HeroRules rules(Row(20));
+// planned again from where the game put him. The last apple waits for a
+// fully faded-in playfield. `r` is the run with 100 frames after the plan,
+// `last` the frame in which the last apple went.
+void PlayLevelToItsEnd(int level, int seed, RunResult& r, int& last) {
+  const HeroRules rules(Row(level));
   std::vector<Key> keys;            // keys[f - 1] is held in frame f
   std::vector<HeroState> expected;  // the hero after frame f
   RunOptions o;
-  o.startLevel = 20;
+  o.startLevel = level;
   o.hasLives = true;
   o.startLives = 100;
-  o.seed = 5;
-  RunResult r;
+  o.seed = seed;
   bool cleared = false;
   for (int round = 0; round < 40 && !cleared; ++round) {
     o.keys = ScriptOf(keys);
@@ -714,16 +713,26 @@ TEST(LateLevelPlay, ClearingLevel20OpensTheCongratulations) {
       std::erase_if(apples, [&](auto a) { return TouchesApple(hero, a.first, a.second); });
     }
   }
-  ASSERT_TRUE(cleared) << "level 20 not cleared";
+  ASSERT_TRUE(cleared) << "level " << level << " not cleared";
 
   o.keys = ScriptOf(keys);
   o.frames = int(keys.size()) + 100;
   r = RunHeadless(o);
-  int last = 0;
+  last = 0;
   for (int f = 1; f <= int(r.frames.size()) && !last; ++f)
     if (r.Frame(f)["levelComplete"].Int()) last = f;
   ASSERT_GT(last, 0);
   ASSERT_GE(int(r.frames.size()), last + 87);
+}
+
+// Level 20 cleared: the eleventh apple is taken on a fully faded-in
+// playfield, the fade-out takes 85 frames and the game-end screen follows,
+// in its congratulations version, after one more frame at 0.
+TEST(LateLevelPlay, ClearingLevel20OpensTheCongratulations) {
+  RunResult r;
+  int last = 0;
+  PlayLevelToItsEnd(20, 5, r, last);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(r.Frame(last)["playfieldFade"].Int(), 255);
   for (int f = last + 1; f <= last + 86; ++f) EXPECT_EQ(r.Frame(f)["screen"].string, "level20") << f;
   EXPECT_EQ(r.Frame(last + 86)["playfieldFade"].Int(), 0);
@@ -733,6 +742,25 @@ TEST(LateLevelPlay, ClearingLevel20OpensTheCongratulations) {
   EXPECT_EQ(end["title"].string, " Congratulations");
   // Level 20's step bonus reaches no score.
   EXPECT_EQ(end["score"].Int(), r.Frame(last + 86)["score"].Int());
+}
+
+// Level 19 cleared hands over to level 20, which adds level 19's frozen
+// step bonus to the score and starts its own row.
+TEST(LateLevelPlay, ClearingLevel19StartsLevel20) {
+  RunResult r;
+  int last = 0;
+  PlayLevelToItsEnd(19, 7, r, last);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(r.Frame(last + 86)["screen"].string, "level19");
+  const test::Json& next = r.Frame(last + 87);
+  EXPECT_EQ(next["screen"].string, "level20");
+  EXPECT_EQ(next["levelNumber"].Int(), 20);
+  EXPECT_EQ(next["gameCompleted"].Int(), 0);
+  EXPECT_EQ(next["ladderSlotX"][17].Int(), 663);
+  const int bonus = r.Frame(last)["stepBonus"].Int();
+  EXPECT_GT(bonus, 0);
+  EXPECT_EQ(r.Frame(last + 86)["stepBonus"].Int(), bonus) << "the bonus froze with the last apple";
+  EXPECT_EQ(next["score"].Int(), r.Frame(last + 86)["score"].Int() + bonus);
 }
 
 }  // namespace
