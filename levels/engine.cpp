@@ -222,19 +222,7 @@ void ResetEnemies() {
 
 void AdvanceEnemyAnimation() {
   if (enemyAnimTicks < 19) return;
-  if (enemyAnimFrame == 1) {
-    enemyAnimFrame = 2;
-  } else if (enemyAnimFrame == 2) {
-    if (enemyAnimFalling == 0) {
-      enemyAnimFrame = 3;
-      enemyAnimFalling = 1;
-    } else {
-      enemyAnimFrame = 1;
-      enemyAnimFalling = 0;
-    }
-  } else if (enemyAnimFrame == 3) {
-    enemyAnimFrame = 2;
-  }
+  StepEnemyAnimFrame();
   enemyAnimTicks = 0;
 }
 

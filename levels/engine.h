@@ -18,6 +18,17 @@ ScreenId PlayLevel6();
 ScreenId PlayLevel7();
 ScreenId PlayLevel8();
 ScreenId PlayLevel9();
+ScreenId PlayLevel10();
+ScreenId PlayLevel11();
+ScreenId PlayLevel12();
+ScreenId PlayLevel13();
+ScreenId PlayLevel14();
+ScreenId PlayLevel15();
+ScreenId PlayLevel16();
+ScreenId PlayLevel17();
+ScreenId PlayLevel18();
+ScreenId PlayLevel19();
+ScreenId PlayLevel20();
 
 // For the benchmark and in-process tests: the set-up of a level without its
 // loop, then one unpaused level frame (window title, drawing, updates, hero,

@@ -6,17 +6,6 @@
 
 namespace wimbolt {
 
-ScreenId PlayLevel10();
-ScreenId PlayLevel11();
-ScreenId PlayLevel12();
-ScreenId PlayLevel13();
-ScreenId PlayLevel14();
-ScreenId PlayLevel15();
-ScreenId PlayLevel16();
-ScreenId PlayLevel17();
-ScreenId PlayLevel18();
-ScreenId PlayLevel19();
-ScreenId PlayLevel20();
 
 namespace {
 

@@ -21,6 +21,22 @@ void ClearStateBlock() {
 #undef WIMBOLT_CLEAR_ARRAY
 }
 
+void StepEnemyAnimFrame() {
+  if (enemyAnimFrame == 1) {
+    enemyAnimFrame = 2;
+  } else if (enemyAnimFrame == 2) {
+    if (enemyAnimFalling == 0) {
+      enemyAnimFrame = 3;
+      enemyAnimFalling = 1;
+    } else {
+      enemyAnimFrame = 1;
+      enemyAnimFalling = 0;
+    }
+  } else if (enemyAnimFrame == 3) {
+    enemyAnimFrame = 2;
+  }
+}
+
 namespace {
 
 void AppendJson(std::string& out, int32_t v) { out += std::to_string(v); }

@@ -124,6 +124,9 @@ WIMBOLT_STATE_BLOCK(WIMBOLT_DECLARE_VAR, WIMBOLT_DECLARE_ARRAY)
 #undef WIMBOLT_DECLARE_VAR
 #undef WIMBOLT_DECLARE_ARRAY
 
+// Steps the enemy animation shared by every enemy: frames 1, 2, 3, 2, 1, ...
+void StepEnemyAnimFrame();
+
 // Sets every variable of the block to zero, empty texts.
 void ClearStateBlock();
 // The whole block as the members of one JSON object (without braces).

@@ -192,19 +192,7 @@ void StepInfoLine() {
 void StepPromptClock() {
   if (frameCounter != 27) return;
   PickPromptColour();
-  if (enemyAnimFrame == 1) {
-    enemyAnimFrame = 2;
-  } else if (enemyAnimFrame == 2) {
-    if (enemyAnimFalling == 0) {
-      enemyAnimFrame = 3;
-      enemyAnimFalling = 1;
-    } else {
-      enemyAnimFrame = 1;
-      enemyAnimFalling = 0;
-    }
-  } else if (enemyAnimFrame == 3) {
-    enemyAnimFrame = 2;
-  }
+  StepEnemyAnimFrame();
   frameCounter = 0;
 }
 

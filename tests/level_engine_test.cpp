@@ -132,8 +132,12 @@ TEST(LevelEnemies, FirstLadderChoiceInFrame107OfLevel3) {
       const int dir = f["enemyDir"][size_t(k)].Int();
       const int y = f["enemyY"][size_t(k)].Int();
       EXPECT_EQ(f["enemyX"][size_t(k)].Int(), 229);  // the ladder at 237
-      if (choice == 1) EXPECT_EQ(dir, 1);
-      if (choice == 2) EXPECT_EQ(dir, 2);
+      if (choice == 1) {
+        EXPECT_EQ(dir, 1);
+      }
+      if (choice == 2) {
+        EXPECT_EQ(dir, 2);
+      }
       if (choice == 3 && topRow) {
         EXPECT_EQ(dir, 3);
         EXPECT_EQ(y, 95);
@@ -143,7 +147,9 @@ TEST(LevelEnemies, FirstLadderChoiceInFrame107OfLevel3) {
         EXPECT_EQ(y, 185);
         EXPECT_EQ(f["enemyClimbBand"][size_t(k)].Int(), 4);
       }
-      if (choice != 3) EXPECT_EQ(y, topRow ? 93 : 187);
+      if (choice != 3) {
+        EXPECT_EQ(y, topRow ? 93 : 187);
+      }
     }
   }
 }
@@ -332,8 +338,11 @@ TEST_F(LevelInProcess, ApplesKeepTheirDistanceOverManySeeds) {
         EXPECT_GE(x, r == 5 ? 151 : 15);
         EXPECT_LE(x, 760);
         for (int l : s.rows[r]) EXPECT_GE(std::abs(x - l), 45) << "level " << s.level << " row " << r;
-        for (int j = 1; j <= 11; ++j)
-          if (j != i && appleYList[j] == appleYList[i]) EXPECT_GE(std::abs(x - appleXList[j]), 50);
+        for (int j = 1; j <= 11; ++j) {
+          if (j != i && appleYList[j] == appleYList[i]) {
+            EXPECT_GE(std::abs(x - appleXList[j]), 50);
+          }
+        }
         EXPECT_EQ(applePopupXList[i], x - 15);
         EXPECT_EQ(applePopupYList[i], appleYList[i] + 31);
         EXPECT_EQ(applePopupIntensityList[i], 0);
