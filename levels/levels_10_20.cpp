@@ -6,7 +6,6 @@
 
 namespace wimbolt {
 
-
 namespace {
 
 using enum LadderLook;

@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--trace") {
       options.tracePath = value();
     } else if (arg == "--shot") {
-      const std::string spec = value();
-      const size_t colon = spec.find(':');
+      const std::string shot = value();
+      const size_t colon = shot.find(':');
       if (colon == std::string::npos) Usage("--shot takes N:FILE.png");
-      options.shots[int(Number(spec.substr(0, colon).c_str(), "--shot"))] = spec.substr(colon + 1);
+      options.shots[int(Number(shot.substr(0, colon).c_str(), "--shot"))] = shot.substr(colon + 1);
     } else if (arg == "--start-level") {
       const long level = Number(value(), "--start-level");
       if (level < 1 || level > 20) Usage("--start-level takes 1 to 20");
