@@ -3,6 +3,8 @@
 // back from the built sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -370,6 +372,104 @@ TEST(PaintedPictures, Silhouettes) {
       const bool stick = x >= 10 && x - y >= -1 && x - y <= 1 && !(x == 29 && y == 29);
       EXPECT_EQ(test::PixelRgb(SPR_RUNNER_LOLLIPOP, x, y) >= 0, disc || stick) << x << "," << y;
     }
+}
+
+// The lollipop's disc by colour family: near-white when every channel is
+// high, red when red is strong and green and blue are low, pink for the
+// blends between.
+enum class Candy { kRed, kWhite, kPink };
+
+Candy CandyFamily(int64_t rgb) {
+  const int r = int(rgb >> 16) & 0xFF, g = int(rgb >> 8) & 0xFF, b = int(rgb) & 0xFF;
+  if (r >= 220 && g >= 220 && b >= 220) return Candy::kWhite;
+  if (r >= 120 && g <= 80 && b <= 80) return Candy::kRed;
+  return Candy::kPink;
+}
+
+bool InDisc(int x, int y) { return (x - 10) * (x - 10) + (y - 10) * (y - 10) <= 113; }
+
+Candy DiscFamily(int x, int y) { return CandyFamily(test::PixelRgb(SPR_RUNNER_LOLLIPOP, x, y)); }
+
+TEST(LollipopArt, DiscFamiliesHaveTheirCounts) {
+  BuildLollipopSprite();
+  int red = 0, white = 0, pink = 0, rimRed = 0, rim = 0;
+  for (int y = 0; y <= 20; ++y)
+    for (int x = 0; x <= 20; ++x) {
+      if (!InDisc(x, y)) continue;
+      const Candy c = DiscFamily(x, y);
+      red += c == Candy::kRed;
+      white += c == Candy::kWhite;
+      pink += c == Candy::kPink;
+      const bool onRim = !InDisc(x + 1, y) || !InDisc(x - 1, y) || !InDisc(x, y + 1) || !InDisc(x, y - 1);
+      rim += onRim;
+      rimRed += onRim && c == Candy::kRed;
+    }
+  EXPECT_EQ(red, 175);
+  EXPECT_EQ(white, 120);
+  EXPECT_EQ(pink, 62);
+  EXPECT_EQ(rim, 60);
+  EXPECT_EQ(rimRed, 60);  // the outline is red all around
+  // No pixel anywhere is pure white.
+  EXPECT_EQ(test::CountColour(SPR_RUNNER_LOLLIPOP, 255, 255, 255), 0);
+}
+
+TEST(LollipopArt, RimIsBrightOnItsStraightRunsAndDarkOnTheSteps) {
+  BuildLollipopSprite();
+  // The four straight runs of seven: rows 0 and 20, columns 0 and 20, x or y 7-13.
+  for (int i = 7; i <= 13; ++i) {
+    const int64_t run[4] = {test::PixelRgb(SPR_RUNNER_LOLLIPOP, i, 0), test::PixelRgb(SPR_RUNNER_LOLLIPOP, i, 20),
+                            test::PixelRgb(SPR_RUNNER_LOLLIPOP, 0, i), test::PixelRgb(SPR_RUNNER_LOLLIPOP, 20, i)};
+    for (int64_t rgb : run) {
+      const int red = int(rgb >> 16);
+      EXPECT_EQ(red, i == 7 || i == 13 ? 186 : 255) << i;  // darker at both ends
+    }
+  }
+  EXPECT_EQ(test::PixelRgb(SPR_RUNNER_LOLLIPOP, 3, 2), 0x950D0D);  // a diagonal step, darkest
+}
+
+TEST(LollipopArt, PinwheelArmsFollowTheirPath) {
+  BuildLollipopSprite();
+  // The white arm that leaves the centre upwards.
+  struct Case { int x, y; Candy family; };
+  const Case kCases[] = {
+      {10, 8, Candy::kWhite}, {10, 6, Candy::kWhite}, {1, 7, Candy::kWhite},  {11, 4, Candy::kRed},
+      {10, 10, Candy::kRed},  {10, 9, Candy::kPink},  {9, 10, Candy::kPink},  {11, 10, Candy::kPink},
+      {10, 11, Candy::kPink},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(DiscFamily(c.x, c.y), c.family) << c.x << "," << c.y;
+  for (int x = 3; x <= 10; ++x) EXPECT_EQ(DiscFamily(x, 4), Candy::kWhite) << x;
+  // The other white arms are the same shape turned by quarter turns.
+  for (int y = 0; y <= 20; ++y)
+    for (int x = 0; x <= 20; ++x) {
+      if (!InDisc(x, y)) continue;
+      const int tx = 10 + (y - 10), ty = 10 - (x - 10);  // a quarter turn about (10, 10)
+      EXPECT_EQ(DiscFamily(x, y) == Candy::kWhite, DiscFamily(tx, ty) == Candy::kWhite) << x << "," << y;
+    }
+}
+
+TEST(LollipopArt, EveryCircleCrossesFourWhiteAndFourRedBands) {
+  BuildLollipopSprite();
+  for (int d = 2; d <= 8; ++d) {
+    // The pixels at distance d (rounded), in order of angle about the centre;
+    // pink blends between the bands are passed over.
+    std::vector<std::pair<double, Candy>> ring;
+    for (int y = 0; y <= 20; ++y)
+      for (int x = 0; x <= 20; ++x) {
+        const double dist = std::hypot(x - 10, y - 10);
+        if (std::lround(dist) != d) continue;
+        const Candy c = DiscFamily(x, y);
+        if (c != Candy::kPink) ring.push_back({std::atan2(double(10 - x), double(10 - y)), c});
+      }
+    std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int whiteBands = 0, redBands = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const Candy before = ring[(i + ring.size() - 1) % ring.size()].second;
+      if (ring[i].second == before) continue;
+      (ring[i].second == Candy::kWhite ? whiteBands : redBands) += 1;
+    }
+    EXPECT_EQ(whiteBands, 4) << "distance " << d;
+    EXPECT_EQ(redBands, 4) << "distance " << d;
+  }
 }
 
 }  // namespace
