@@ -15,10 +15,16 @@ void Placeholder(int builder, int number) {
     NewSprite(row.number, row.width, row.height);
     if (row.empty) continue;
     BeginDrawing(SpriteDrawTarget(row.number));
-    for (int y = 0; y < row.height; ++y)
-      for (int x = 0; x < row.width; ++x)
-        if (x == 0 || y == 0 || x == row.width - 1 || y == row.height - 1 || x == y)
-          PlotPixel(x, y, colour);
+    // A frame and one diagonal, row by row from left to right.
+    for (int y = 0; y < row.height; ++y) {
+      if (y == 0 || y == row.height - 1) {
+        for (int x = 0; x < row.width; ++x) PlotPixel(x, y, colour);
+        continue;
+      }
+      PlotPixel(0, y, colour);
+      if (y > 0 && y < row.width - 1) PlotPixel(y, y, colour);
+      PlotPixel(row.width - 1, y, colour);
+    }
     EndDrawing();
   }
 }

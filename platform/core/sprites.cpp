@@ -38,9 +38,13 @@ Sprite* Find(int n) {
   return &sprites[n];
 }
 
+// Forgets a sprite but keeps its pixel memory for the next sprite built
+// under that number: every title entry rebuilds the same set.
 void Discard(Sprite& s) {
   if (s.exists) --spriteCount;
-  s = Sprite{};
+  s.exists = false;
+  s.width = s.height = s.displayWidth = s.displayHeight = 0;
+  s.pixels.clear();
 }
 
 // (src * opacity + dst * (255 - opacity)) / 255 rounded to nearest, for red
@@ -146,7 +150,8 @@ void CloseScreen() {
 
 void CloseSprites() {
   drawing = nullptr;
-  for (Sprite& s : sprites) Discard(s);
+  for (Sprite& s : sprites) s = Sprite{};
+  spriteCount = 0;
 }
 
 void ClearFrame(uint32_t colour) {
