@@ -63,3 +63,20 @@ void BuildShadedSprite(int number, int width, int height, const char* const* row
 }
 
 }  // namespace wimbolt
+
+namespace wimbolt {
+
+void BuildListedColourSprite(int number, int width, int height, const char* const* rows,
+                             const uint32_t* colours) {
+  NewSprite(number, width, height);
+  BeginDrawing(SpriteDrawTarget(number));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (rows[y][x] == '.') continue;
+      const uint32_t c = *colours++;
+      PlotPixel(x, y, MakeColour(int(c >> 16) & 0xFF, int(c >> 8) & 0xFF, int(c) & 0xFF));
+    }
+  EndDrawing();
+}
+
+}  // namespace wimbolt

@@ -44,3 +44,14 @@ void BuildShadedSprite(int number, int width, int height, const char* const* row
                        const ShadeInk* inks, int inkCount);
 
 }  // namespace wimbolt
+
+namespace wimbolt {
+
+// A picture whose pixels each carry their own colour: every character of
+// `rows` other than '.' is one plotted pixel, and `colours` (0xRRGGBB) lists
+// their colours in plotting order, rows from the top and each row from left
+// to right.
+void BuildListedColourSprite(int number, int width, int height, const char* const* rows,
+                             const uint32_t* colours);
+
+}  // namespace wimbolt

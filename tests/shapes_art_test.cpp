@@ -472,5 +472,84 @@ TEST(LollipopArt, EveryCircleCrossesFourWhiteAndFourRedBands) {
   }
 }
 
+// The badge's colour families: bluish where blue clearly leads red, orange
+// to gold where green clearly leads blue, grey where red stands close to the
+// lower of green and blue (a faint red cast at most), red for the rest.
+enum class BadgeFamily { kGrey, kRed, kOrange, kBlue };
+
+BadgeFamily BadgeFamilyOf(uint32_t rgb) {
+  const int r = int(rgb >> 16) & 0xFF, g = int(rgb >> 8) & 0xFF, b = int(rgb) & 0xFF;
+  if (b >= r + 20) return BadgeFamily::kBlue;
+  if (g >= b + 15) return BadgeFamily::kOrange;
+  if (r - std::min(g, b) <= 30) return BadgeFamily::kGrey;
+  return BadgeFamily::kRed;
+}
+
+TEST(TitleMarks, BadgeHasItsRowsFamiliesAndGlints) {
+  BuildHitBoxAndIconSprites();
+  ASSERT_EQ(SpriteWidth(SPR_C_BADGE), 18);
+  ASSERT_EQ(SpriteHeight(SPR_C_BADGE), 18);
+  using Runs = std::vector<std::pair<int, int>>;
+  const Runs kMouth = {{0, 8}, {10, 4}, {15, 3}};
+  const Runs kRows[18] = {{{6, 6}},  {{4, 10}}, {{2, 13}}, {{2, 14}}, {{1, 15}}, {{1, 16}},
+                          {{0, 17}}, {{0, 14}, {15, 3}}, kMouth, kMouth, {{0, 18}}, {{0, 18}},
+                          {{0, 18}}, {{1, 16}}, {{1, 16}}, {{2, 14}}, {{3, 12}}, {{5, 8}}};
+  for (int y = 0; y < 18; ++y) EXPECT_EQ(test::RowRuns(SPR_C_BADGE, y), kRows[y]) << "row " << y;
+  EXPECT_EQ(test::OpaqueCount(SPR_C_BADGE), 258);
+  const auto h = test::ColourHistogram(SPR_C_BADGE);
+  EXPECT_EQ(h.size(), 247u);
+  struct Tally { int colours = 0, pixels = 0; };
+  Tally tally[4];
+  for (const auto& [rgb, count] : h) {
+    Tally& t = tally[int(BadgeFamilyOf(rgb))];
+    ++t.colours;
+    t.pixels += count;
+  }
+  const int kColours[4] = {110, 114, 19, 4}, kPixels[4] = {121, 114, 19, 4};
+  for (int f = 0; f < 4; ++f) {
+    EXPECT_EQ(tally[f].colours, kColours[f]) << "family " << f;
+    EXPECT_EQ(tally[f].pixels, kPixels[f]) << "family " << f;
+  }
+  EXPECT_EQ(test::CountColour(SPR_C_BADGE, 255, 255, 255), 12);
+  // The ends of the families' ranges and the named oranges are there.
+  for (uint32_t rgb : {0x000505u, 0x620000u, 0xF40000u, 0xFFD3D6u, 0x7E5433u, 0xFFB78Cu, 0xFF5B20u,
+                       0xFFB22Du, 0xEBA331u})
+    EXPECT_EQ(h.count(rgb), 1u) << std::hex << rgb;
+  // Where each family lies, and the extremes of grey and red.
+  int darkestGrey = 1000, darkestRed = 256, strongestRed = 0;
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < 18; ++x) {
+      const int64_t rgb = test::PixelRgb(SPR_C_BADGE, x, y);
+      if (rgb < 0) continue;
+      const int r = int(rgb >> 16), g = int(rgb >> 8) & 0xFF, b = int(rgb) & 0xFF;
+      switch (BadgeFamilyOf(uint32_t(rgb))) {
+        case BadgeFamily::kRed:
+          EXPECT_TRUE(y >= 3 && y <= 15) << x << "," << y;
+          darkestRed = std::min(darkestRed, r);
+          if (g == 0 && b == 0) strongestRed = std::max(strongestRed, r);
+          break;
+        case BadgeFamily::kOrange: EXPECT_GE(y, 15) << x; break;
+        case BadgeFamily::kGrey:
+          darkestGrey = std::min(darkestGrey, r + g + b);
+          if (rgb == 0xFFFFFF) {
+            EXPECT_TRUE(y <= 5 || (y >= 9 && y <= 15)) << x << "," << y;
+          }
+          break;
+        case BadgeFamily::kBlue: break;
+      }
+    }
+  EXPECT_EQ(darkestGrey, 10);
+  EXPECT_EQ(darkestRed, 98);
+  EXPECT_EQ(strongestRed, 244);
+  const NamedPixel kBlues[] = {{SPR_C_BADGE, 4, 13, 0x1F4042}, {SPR_C_BADGE, 5, 14, 0x5E7E85},
+                               {SPR_C_BADGE, 8, 11, 0xB5CDCD}, {SPR_C_BADGE, 7, 15, 0xC6E7FE}};
+  for (const NamedPixel& n : kBlues) EXPECT_EQ(test::PixelRgb(n.sprite, n.x, n.y), n.rgb) << n.x << "," << n.y;
+  // The top rows are highlight only.
+  for (int y = 0; y <= 2; ++y)
+    for (const auto& [start, length] : test::RowRuns(SPR_C_BADGE, y))
+      for (int x = start; x < start + length; ++x)
+        EXPECT_EQ(BadgeFamilyOf(uint32_t(test::PixelRgb(SPR_C_BADGE, x, y))), BadgeFamily::kGrey);
+}
+
 }  // namespace
 }  // namespace wimbolt
