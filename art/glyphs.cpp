@@ -14,17 +14,25 @@ namespace wimbolt {
 void ClearTextImage(TextImage& image, int width, int height) {
   image.width = width;
   image.height = height;
-  std::memset(image.ink, 0, sizeof image.ink);
+  // Only the rows in use are ever read or written.
+  std::memset(image.ink, 0, sizeof image.ink[0] * static_cast<size_t>(height));
 }
 
 void TrimTextImage(TextImage& image) {
   int left = image.width, right = -1;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.ink[y][x] != 0) {
-        if (x < left) left = x;
-        if (x > right) right = x;
+  for (int y = 0; y < image.height; ++y) {
+    const unsigned char* row = image.ink[y];
+    for (int x = 0; x < left; ++x)
+      if (row[x] != 0) {
+        left = x;
+        break;
       }
+    for (int x = image.width - 1; x > right; --x)
+      if (row[x] != 0) {
+        right = x;
+        break;
+      }
+  }
   if (right < 0) {
     image.width = 0;
     return;
