@@ -2,14 +2,15 @@
 // changes smoothly, darkest in a valley near the left edge and brightest in
 // the top-right corner.
 //
-// The bar is painted from a bilinear blend of twelve control values. The top,
-// middle and bottom rows are held as runs; every other row is worked out
-// between them: the blend plus the drift of the held rows, cut into level
-// bands that fall one step at a time to the row's valley and rise one step at
-// a time to its right end, each band boundary kept within one level of the
-// blend and of the rows above and below.
-#include <cmath>
-
+// The picture was worked out once from a bilinear blend of twelve control
+// values (six columns, a top and a bottom value each; every pixel lies within
+// one level of the blend) and then tuned by hand-checked steps: each level
+// covers its fixed number of pixels, right of column 300 the level changes
+// sit on a four-column lattice that moves with the row, and neighbouring
+// pixels never differ by more than one level. It is kept here as the last
+// column of every run of equal level. Along a row the level falls one step
+// per run from column 0 to the row's darkest run and then rises one step per
+// run to the right edge; the three bottom rows each dip back one level once.
 #include "art/builders.h"
 
 namespace wimbolt {
@@ -18,194 +19,141 @@ namespace {
 
 constexpr int kBarWidth = 800;
 constexpr int kBarHeight = 30;
+constexpr int kMaxRuns = 36;
 
-const int kControlColumns[6] = {0, 94, 215, 462, 562, 799};
-const double kControlTop[6] = {38.8, 37.8, 43.45, 55.95, 60.3, 69.15};
-const double kControlBottom[6] = {41.25, 38.4, 42.65, 44.65, 47.2, 49.2};
-
-double PaintingRule(int x, int y) {
-  int i = 0;
-  while (i < 4 && x > kControlColumns[i + 1]) ++i;
-  const double s = double(x - kControlColumns[i]) / (kControlColumns[i + 1] - kControlColumns[i]);
-  const double top = kControlTop[i] + s * (kControlTop[i + 1] - kControlTop[i]);
-  const double bottom = kControlBottom[i] + s * (kControlBottom[i + 1] - kControlBottom[i]);
-  return top + (bottom - top) * y / 29.0;
-}
-
-int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-// The held rows as (last column, level) runs.
-struct Run {
-  int last;
-  int level;
-};
-
-const Run kRow0[] = {{23, 40},  {55, 39},  {98, 38},  {116, 39}, {136, 40}, {156, 41}, {178, 42},
-                     {198, 43}, {220, 44}, {242, 45}, {264, 46}, {286, 47}, {310, 48}, {332, 49},
-                     {354, 50}, {378, 51}, {400, 52}, {422, 53}, {446, 54}, {470, 55}, {494, 56},
-                     {516, 57}, {540, 58}, {566, 59}, {590, 60}, {614, 61}, {642, 62}, {666, 63},
-                     {698, 64}, {726, 65}, {738, 66}, {754, 67}, {770, 68}, {799, 69}};
-const Run kRow15[] = {{33, 40},  {73, 39},  {104, 38}, {124, 39}, {144, 40}, {168, 41},
-                      {196, 42}, {228, 43}, {272, 44}, {334, 45}, {358, 46}, {378, 47},
-                      {402, 48}, {430, 49}, {454, 50}, {482, 51}, {510, 52}, {538, 53},
-                      {574, 54}, {614, 55}, {710, 56}, {730, 57}, {758, 58}, {799, 59}};
-const Run kRow29[] = {{35, 41},  {81, 40},  {111, 39}, {123, 38}, {143, 39}, {164, 40},
-                      {188, 41}, {219, 42}, {259, 43}, {335, 44}, {406, 45}, {487, 44},
-                      {531, 45}, {587, 46}, {699, 47}, {727, 48}, {799, 49}};
-
-// Per row: level at column 0, the darkest level and its run, the brightest
-// level and the column where it starts (it runs to the right edge).
-struct RowSummary {
+// Per row: the level at column 0 and the darkest level.
+struct RowEnds {
   int left;
   int darkest;
-  int darkFirst;
-  int darkLast;
-  int brightest;
-  int brightFirst;
+};
+const RowEnds kRowLevels[kBarHeight] = {
+    {40, 38}, {39, 37}, {39, 37}, {39, 37}, {39, 37}, {39, 37}, {39, 37}, {39, 37},
+    {39, 37}, {39, 37}, {39, 37}, {40, 37}, {40, 38}, {40, 38}, {40, 38}, {40, 38},
+    {40, 38}, {40, 38}, {40, 38}, {40, 38}, {40, 38}, {40, 38}, {40, 38}, {40, 38},
+    {40, 38}, {40, 38}, {41, 38}, {41, 38}, {41, 38}, {41, 38},
 };
 
-const RowSummary kRows[kBarHeight] = {
-    {40, 38, 56, 98, 69, 771},   {39, 37, 70, 84, 68, 765},   {39, 37, 64, 88, 68, 775},
-    {39, 37, 61, 93, 67, 770},   {39, 37, 64, 94, 66, 760},   {39, 37, 67, 93, 66, 775},
-    {39, 37, 70, 92, 65, 769},   {39, 37, 73, 89, 64, 760},   {39, 37, 77, 89, 64, 778},
-    {39, 37, 80, 89, 63, 768},   {39, 37, 83, 89, 62, 751},   {40, 37, 86, 88, 62, 781},
-    {40, 38, 64, 104, 61, 759},  {40, 38, 66, 104, 60, 750},  {40, 38, 70, 104, 60, 788},
-    {40, 38, 74, 104, 59, 759},  {40, 38, 77, 104, 58, 749},  {40, 38, 80, 104, 58, 767},
-    {40, 38, 82, 105, 57, 758},  {40, 38, 84, 109, 56, 748},  {40, 38, 87, 108, 56, 771},
-    {40, 38, 90, 108, 55, 757},  {40, 38, 94, 110, 55, 795},  {40, 38, 97, 112, 54, 774},
-    {40, 38, 98, 112, 53, 760},  {40, 38, 102, 116, 52, 739}, {41, 38, 105, 116, 52, 781},
-    {41, 38, 106, 118, 51, 747}, {41, 38, 109, 120, 50, 738}, {41, 38, 112, 123, 49, 728},
-};
-
-// The notches of the bottom rows: the level drops back by one over a few columns.
+// The dips of the bottom rows: row and the first column of the lower run.
 struct Notch {
   int row;
-  int level;  // the level around the notch
   int first;
-  int last;
 };
-const Notch kNotches[] = {{27, 49, 668, 690}, {28, 45, 437, 465}, {29, 45, 407, 487}};
+const Notch kNotches[] = {{27, 668}, {28, 437}, {29, 407}};
 
-// Right of column 300 a new level starts on a lattice of every fourth column
-// that moves with the row.
-int LatticePhase(int y) {
-  static const int kPhase[5] = {3, 1, 3, 2, 0};
-  return y == 7 ? 0 : kPhase[y % 5];
-}
+// The last column of each run, row by row; every row ends at column 799.
+const short kRunEnds[kBarHeight][kMaxRuns] = {
+    // row 0
+    {23, 55, 98, 116, 136, 156, 178, 198, 220, 242, 264, 286, 310, 332, 354, 378, 400, 422, 446,
+     470, 494, 516, 540, 566, 590, 614, 642, 666, 698, 726, 738, 754, 770, 799},
+    // row 1
+    {34, 69, 84, 110, 130, 149, 172, 182, 205, 221, 264, 270, 287, 312, 332, 356, 380, 400, 424,
+     448, 472, 496, 516, 540, 568, 592, 616, 644, 680, 716, 732, 748, 764, 799},
+    // row 2
+    {26, 63, 88, 111, 130, 149, 172, 182, 205, 222, 268, 270, 288, 318, 346, 373, 390, 414, 434,
+     458, 478, 496, 522, 543, 570, 594, 626, 654, 690, 723, 738, 750, 774, 799},
+    // row 3
+    {42, 60, 93, 111, 130, 149, 172, 182, 204, 222, 268, 285, 293, 321, 351, 373, 395, 414, 437,
+     460, 478, 502, 525, 545, 574, 601, 629, 669, 717, 733, 749, 769, 799},
+    // row 4
+    {42, 63, 94, 107, 126, 149, 172, 182, 204, 230, 285, 292, 295, 323, 351, 375, 395, 419, 439,
+     463, 483, 503, 530, 555, 595, 627, 655, 703, 719, 738, 759, 799},
+    // row 5
+    {42, 66, 93, 107, 126, 149, 172, 182, 204, 230, 288, 293, 310, 330, 354, 378, 398, 422, 442,
+     470, 494, 514, 550, 566, 602, 630, 686, 714, 730, 750, 774, 799},
+    // row 6
+    {42, 69, 92, 111, 126, 149, 168, 182, 204, 230, 290, 293, 328, 344, 368, 392, 416, 436, 456,
+     480, 500, 528, 552, 576, 604, 648, 696, 720, 748, 768, 799},
+    // row 7
+    {42, 72, 89, 111, 126, 149, 161, 182, 204, 230, 290, 298, 331, 347, 371, 395, 419, 439, 459,
+     487, 503, 531, 559, 599, 627, 687, 715, 731, 759, 799},
+    // row 8
+    {59, 76, 89, 117, 126, 149, 173, 201, 226, 247, 298, 317, 333, 349, 373, 397, 425, 445, 469,
+     501, 525, 557, 573, 601, 649, 697, 717, 745, 777, 799},
+    // row 9
+    {60, 79, 89, 101, 126, 149, 173, 201, 247, 248, 298, 319, 335, 351, 375, 399, 427, 447, 471,
+     503, 527, 563, 595, 631, 687, 715, 727, 767, 799},
+    // row 10
+    {60, 82, 89, 117, 126, 149, 173, 201, 226, 247, 298, 334, 350, 370, 390, 418, 442, 462, 482,
+     506, 530, 566, 598, 685, 694, 718, 750, 799},
+    // row 11
+    {15, 60, 85, 88, 117, 126, 149, 173, 201, 226, 244, 298, 340, 352, 372, 392, 420, 444, 472,
+     496, 528, 552, 580, 608, 688, 712, 736, 780, 799},
+    // row 12
+    {15, 63, 104, 126, 149, 173, 201, 234, 266, 314, 342, 354, 374, 394, 422, 446, 474, 498, 530,
+     562, 602, 647, 694, 714, 758, 799},
+    // row 13
+    {20, 65, 104, 125, 149, 173, 201, 234, 274, 321, 345, 357, 377, 397, 425, 449, 481, 509, 537,
+     565, 605, 693, 713, 749, 799},
+    // row 14
+    {24, 69, 104, 125, 149, 173, 201, 234, 274, 327, 355, 375, 391, 423, 447, 475, 503, 527, 563,
+     599, 685, 711, 731, 787, 799},
+    // row 15
+    {33, 73, 104, 124, 144, 168, 196, 228, 272, 334, 358, 378, 402, 430, 454, 482, 510, 538, 574,
+     614, 710, 730, 758, 799},
+    // row 16
+    {33, 76, 104, 125, 152, 173, 201, 228, 274, 336, 364, 380, 404, 432, 456, 488, 524, 560, 604,
+     696, 716, 748, 799},
+    // row 17
+    {33, 79, 104, 125, 152, 173, 201, 228, 274, 338, 366, 382, 418, 446, 478, 506, 530, 566, 606,
+     702, 722, 766, 799},
+    // row 18
+    {33, 81, 105, 125, 152, 173, 201, 228, 272, 340, 369, 397, 421, 449, 481, 521, 565, 601, 701,
+     721, 757, 799},
+    // row 19
+    {38, 83, 109, 125, 152, 173, 201, 228, 274, 359, 387, 411, 443, 479, 507, 531, 579, 687, 719,
+     747, 799},
+    // row 20
+    {38, 86, 108, 125, 148, 173, 201, 228, 274, 362, 390, 414, 454, 482, 522, 566, 606, 698, 722,
+     770, 799},
+    // row 21
+    {42, 89, 108, 125, 148, 173, 201, 234, 274, 364, 392, 452, 472, 500, 528, 580, 692, 716, 756,
+     799},
+    // row 22
+    {48, 93, 110, 125, 148, 173, 202, 234, 274, 366, 394, 454, 486, 522, 566, 606, 702, 722, 794,
+     799},
+    // row 23
+    {48, 96, 112, 128, 156, 181, 224, 265, 329, 381, 409, 485, 521, 565, 605, 701, 721, 773, 799},
+    // row 24
+    {72, 97, 112, 128, 156, 181, 224, 265, 335, 383, 463, 495, 531, 579, 691, 719, 759, 799},
+    // row 25
+    {72, 101, 116, 128, 156, 181, 224, 265, 334, 386, 494, 530, 566, 606, 702, 738, 799},
+    // row 26
+    {31, 80, 104, 116, 128, 156, 181, 224, 265, 336, 400, 496, 540, 584, 692, 720, 780, 799},
+    // row 27
+    {31, 80, 105, 118, 128, 156, 181, 224, 265, 302, 478, 538, 582, 658, 667, 690, 718, 746, 799},
+    // row 28
+    {31, 80, 108, 120, 128, 156, 185, 224, 265, 333, 436, 465, 513, 541, 589, 701, 737, 799},
+    // row 29
+    {35, 81, 111, 123, 143, 164, 188, 219, 259, 335, 406, 487, 531, 587, 699, 727, 799},
+};
 
-int bar[kBarHeight][kBarWidth];
-
-void FillRuns(int y, const Run* runs, int count) {
-  int x = 0;
-  for (int i = 0; i < count; ++i)
-    for (; x <= runs[i].last; ++x) bar[y][x] = runs[i].level;
-}
-
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-// Works out row y between the row above it and the held row `below`, k rows
-// further down.
-void PaintRow(int y, int below, int k, int heldAbove) {
-  const RowSummary& row = kRows[y];
-  const double t = double(y - heldAbove) / (below - heldAbove);
-  double profile[kBarWidth];
-  int rule[kBarWidth];
-  for (int x = 0; x < kBarWidth; ++x) {
-    // the blend, drifted as the held rows drift from it
-    const double driftAbove = bar[heldAbove][x] - PaintingRule(x, heldAbove);
-    const double driftBelow = bar[below][x] - PaintingRule(x, below);
-    profile[x] = PaintingRule(x, y) + (1 - t) * driftAbove + t * driftBelow;
-    rule[x] = RoundHalfUp(PaintingRule(x, y));
-  }
-  const int* above = bar[y - 1];
-  const int* next = bar[below];
-  const int* limits[3] = {above, next, rule};
-  const int slack[3] = {1, k, 1};
-
-  // Left flank: from the level at column 0 down to the valley. start[L] is the
-  // first column at level L or lower.
-  int x0 = 0;
-  int level = row.left;
-  for (int L = row.left - 1; L > row.darkest; --L) {
-    int x = x0 + 1;
-    while (x < row.darkFirst - 1 && profile[x] >= L + 0.5) ++x;
-    int lo = x0 + 1, hi = row.darkFirst - (L - row.darkest);
-    for (int i = 0; i < 3; ++i) {
-      for (int c = 0; c < row.darkFirst; ++c)
-        if (limits[i][c] < L + 1 - slack[i]) { hi = hi < c ? hi : c; break; }
-      for (int c = row.darkFirst - 1; c >= 0; --c)
-        if (limits[i][c] > L + slack[i]) { lo = lo > c + 1 ? lo : c + 1; break; }
-    }
-    x = Clamp(x, lo, hi);
-    for (int c = x0; c < x; ++c) bar[y][c] = level;
-    x0 = x;
-    level = L;
-  }
-  for (int c = x0; c < row.darkFirst; ++c) bar[y][c] = level;
-  for (int c = row.darkFirst; c <= row.darkLast; ++c) bar[y][c] = row.darkest;
-
-  // Right flank: from the valley up to the brightest level at the right edge.
-  int start = row.darkLast + 1;
-  level = row.darkest + 1;
-  int runMax[kBarWidth];
-  double best = -1e9;
-  for (int c = row.darkLast + 1; c < kBarWidth; ++c) {
-    best = profile[c] > best ? profile[c] : best;
-    runMax[c] = static_cast<int>(std::floor(best + 0.5));
-  }
-  for (int L = row.darkest + 2; L <= row.brightest; ++L) {
-    int x = start + 1;
-    while (x < kBarWidth && runMax[x] < L) ++x;
-    if (x > 300) {
-      int snapped = x;
-      for (int d = 0; d <= 2; ++d) {
-        if ((x - d) % 4 == LatticePhase(y)) { snapped = x - d; break; }
-        if ((x + d) % 4 == LatticePhase(y)) { snapped = x + d; break; }
-      }
-      x = snapped;
-    }
-    int lo = start + 1, hi = kBarWidth - (row.brightest - L);
-    for (int i = 0; i < 3; ++i) {
-      for (int c = kBarWidth - 1; c > row.darkLast; --c)
-        if (limits[i][c] < L - slack[i]) { lo = lo > c + 1 ? lo : c + 1; break; }
-      for (int c = row.darkLast + 1; c < kBarWidth; ++c)
-        if (limits[i][c] > L - 1 + slack[i]) { hi = hi < c ? hi : c; break; }
-    }
-    for (const Notch& notch : kNotches) {
-      if (notch.row == y && L == notch.level) hi = hi < notch.first - 1 ? hi : notch.first - 1;
-      if (notch.row == y && L == notch.level + 1) lo = lo > notch.last + 2 ? lo : notch.last + 2;
-      // keep the rows above a notch within one level of it
-      if (notch.row > y && L == notch.level - 1 + (notch.row - y) + 1)
-        lo = lo > notch.last + 1 ? lo : notch.last + 1;
-      // and the rows below it
-      if (notch.row < y && L == notch.level + (y - notch.row))
-        lo = lo > notch.last + 1 ? lo : notch.last + 1;
-    }
-    if (L == row.brightest) x = row.brightFirst;
-    x = Clamp(x, lo, hi);
-    for (int c = start; c < x; ++c) bar[y][c] = level;
-    start = x;
-    level = L;
-  }
-  for (int c = start; c < kBarWidth; ++c) bar[y][c] = level;
+bool NotchStartsAt(int y, int x) {
   for (const Notch& notch : kNotches)
-    if (notch.row == y)
-      for (int c = notch.first; c <= notch.last; ++c) bar[y][c] = notch.level - 1;
+    if (notch.row == y && notch.first == x) return true;
+  return false;
 }
 
 }  // namespace
 
 void BuildStatusBarSprite() {
-  FillRuns(0, kRow0, sizeof kRow0 / sizeof kRow0[0]);
-  FillRuns(15, kRow15, sizeof kRow15 / sizeof kRow15[0]);
-  FillRuns(29, kRow29, sizeof kRow29 / sizeof kRow29[0]);
-  for (int y = 1; y < 15; ++y) PaintRow(y, 15, 15 - y, 0);
-  for (int y = 16; y < 29; ++y) PaintRow(y, 29, 29 - y, 15);
-
   NewSprite(SPR_STATUS_BAR, kBarWidth, kBarHeight);
   if (BeginDrawing(SpriteDrawTarget(SPR_STATUS_BAR)) == 0) return;
-  for (int y = 0; y < kBarHeight; ++y)
-    for (int x = 0; x < kBarWidth; ++x) PlotPixel(x, y, MakeColour(0, bar[y][x], 0));
+  for (int y = 0; y < kBarHeight; ++y) {
+    int level = kRowLevels[y].left;
+    bool falling = level > kRowLevels[y].darkest;
+    int x = 0;
+    for (int run = 0; x < kBarWidth; ++run) {
+      if (run > 0) {
+        if (falling) {
+          --level;
+          falling = level > kRowLevels[y].darkest;
+        } else {
+          level += NotchStartsAt(y, x) ? -1 : 1;
+        }
+      }
+      for (; x <= kRunEnds[y][run]; ++x) PlotPixel(x, y, MakeColour(0, level, 0));
+    }
+  }
   EndDrawing();
 }
 

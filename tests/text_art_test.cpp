@@ -449,7 +449,9 @@ TEST(StatusBar, RowSummarySmoothnessAndPaintingRule) {
       EXPECT_LE(std::abs(g - int(std::floor(Rule(x, y) + 0.5))), 1) << x << "," << y;
       EXPECT_EQ(g == s[1], x >= s[2] && x <= s[3]) << x << "," << y;
       EXPECT_EQ(g == s[4], x >= s[5]) << x << "," << y;
-      if (y > 0) EXPECT_LE(std::abs(g - Level(x, y - 1)), 1) << x << "," << y;
+      if (y > 0) {
+        EXPECT_LE(std::abs(g - Level(x, y - 1)), 1) << x << "," << y;
+      }
       if (x == 0) continue;
       const int step = g - Level(x - 1, y);
       if (x <= s[2]) {
@@ -470,6 +472,85 @@ TEST(StatusBar, RowSummarySmoothnessAndPaintingRule) {
     EXPECT_EQ(Level(n[2] - 1, n[0]), n[1] + 1);
     for (int x = n[2]; x <= n[3]; ++x) EXPECT_EQ(Level(x, n[0]), n[1]);
     EXPECT_EQ(Level(n[3] + 1, n[0]), n[1] + 1);
+  }
+}
+
+TEST(StatusBar, LevelCountsLatticeAndBands) {
+  BuildStatusBarSprite();
+  // pixels per green level, 37 to 69
+  const int perLevel[33] = {204, 952, 1746, 1514, 827, 813, 914, 1267, 2013, 945, 897,
+                            938, 985, 993, 916, 917, 809, 829, 730, 737, 611, 624,
+                            532, 493, 417, 376, 296, 238, 151, 125, 86,  76,  29};
+  const auto histogram = ColourHistogram(61);
+  ASSERT_EQ(histogram.size(), 33u);
+  for (int g = 37; g <= 69; ++g) EXPECT_EQ(histogram.at(Rgb(0, g, 0)), perLevel[g - 37]) << g;
+
+  // the blend gives the bar's own level at 15,279 pixels
+  int onRule = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 800; ++x) onRule += Level(x, y) == int(std::floor(Rule(x, y) + 0.5));
+  EXPECT_EQ(onRule, 15279);
+
+  // right of column 300 new levels start on a lattice of every fourth column
+  const int phases[5] = {3, 1, 3, 2, 0};
+  int changes = 0, onLattice = 0, offTop = 0;
+  for (int y = 0; y < 30; ++y) {
+    const int phase = y == 7 ? 0 : phases[y % 5];
+    for (int x = 301; x < 800; ++x) {
+      if (Level(x, y) == Level(x - 1, y)) continue;
+      ++changes;
+      if (x % 4 == phase) {
+        ++onLattice;
+      } else if (y <= 5) {
+        ++offTop;
+      }
+    }
+  }
+  EXPECT_EQ(changes, 418);
+  EXPECT_EQ(onLattice, 394);
+  EXPECT_EQ(offTop, 17);
+
+  auto firstAtLeast = [](int level, int y, int from) {
+    int x = from;
+    while (x < 800 && Level(x, y) < level) ++x;
+    return x;
+  };
+  // where level 44 starts right of the valley
+  const int start44[][2] = {{0, 199}, {9, 248}, {15, 229}, {16, 229}, {17, 229},
+                            {18, 229}, {19, 229}, {20, 229}, {29, 260}};
+  for (const auto& [y, x] : start44) EXPECT_EQ(firstAtLeast(44, y, 130), x) << y;
+  // level 45 in the flat bottom middle
+  const int span45[][3] = {{18, 273, 340}, {27, 303, 478}};
+  for (const auto& [y, first, last] : span45)
+    for (int x = first - 1; x <= last + 1; ++x)
+      EXPECT_EQ(Level(x, y) == 45, x >= first && x <= last) << x << "," << y;
+  // the step from 40 down to 39 on the left flank
+  EXPECT_EQ(Level(15, 12), 40);
+  EXPECT_EQ(Level(16, 12), 39);
+  EXPECT_EQ(Level(81, 29), 40);
+  EXPECT_EQ(Level(82, 29), 39);
+
+  for (int y = 0; y < 30; ++y) {
+    // level 68 only in the three top rows
+    for (int x = 0; x < 800; ++x) {
+      if (Level(x, y) == 68) {
+        EXPECT_LE(y, 2) << x;
+      }
+    }
+    if (y == 27) continue;
+    // the widest band starting at or right of column 500 (the rightmost of
+    // equals) ends between columns 685 and 725
+    int bestFirst = -1, bestLast = -1, start = 0;
+    for (int x = 1; x <= 800; ++x) {
+      if (x < 800 && Level(x, y) == Level(start, y)) continue;
+      if (start >= 500 && x - start >= bestLast - bestFirst + 1) bestFirst = start, bestLast = x - 1;
+      start = x;
+    }
+    EXPECT_GE(bestLast, 685) << y;
+    EXPECT_LE(bestLast, 725) << y;
+    if (y == 0) {
+      EXPECT_EQ(bestLast - bestFirst + 1, 32);
+    }
   }
 }
 
