@@ -14,8 +14,7 @@ namespace wimbolt {
 void ClearTextImage(TextImage& image, int width, int height) {
   image.width = width;
   image.height = height;
-  // Only the rows in use are ever read or written.
-  std::memset(image.ink, 0, sizeof image.ink[0] * static_cast<size_t>(height));
+  std::memset(image.ink, 0, sizeof image.ink);
 }
 
 void TrimTextImage(TextImage& image) {
