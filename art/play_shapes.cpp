@@ -240,26 +240,30 @@ const ShadeInk kStarInks[] = {
     {'e', {178, 151, 80}, {119, 67, 17}, 14, 3, 14, 24, false},
 };
 
-// The loading screen's caption: the game's title in three words,
-// white (A) with an edge that fades through fourteen greys (B to O).
+// The loading screen's caption: the game's title in three words of slanted
+// joined-up script, as a round pen two pixels wide writes it, leaning one
+// column to the right for every four rows. Each word opens with a tall looped
+// capital over all 17 rows; the small letters sit on row 12 with their bodies
+// in rows 6-12 and their ascenders up to row 0. White (A) in the middle of
+// the strokes, with an edge that fades through fourteen greys (B to O).
 const char* const kCaption[17] = {
-    "AAAAAAAD....HA......................IA...........................BA.....AA.....AD.EB................IA..................A...........CAK........BA..................................................AA",
-    "AABBBBAAB...HA......................IA...........................FA.....AA.....AH.EC................JA..................A...F.......NAC........AA.........................LE.......................AA",
-    "AB.....DAK..HA......................IA...........................OAO...OAAO...OA....................JA..................A...AO.......AA.......MAF.........................DA.......................AA",
-    "AB......AD..HA......................IA............................AG...GAAG...HA....................JA..................A...AO.......EAM......CA..........................DA.......................AA",
-    "AB......AC..HA...N.....N.....GDF....IA....OO....IDF........JD.....AC...BEDB...DA.........GDK..JDG...JA.NDG......KDF.....A..HADO.......AC......AA....NEDEK.....O...EDG....KAAGO..N..OD.....GDFO.....AA",
-    "AB......AG..HA...A.....AG..OAAAAAN..IA...IAK...AAAAAH...BFGAA.....CA...ANLA...AC..EB..DCBAAAGEAAAC..JAEAAAA....CAAAAN...A..AAAA.......AA.....OAF...AAAAAAA....ADHAAAAAO..AAAAB..AFJAAO..FAAAAAC....AA",
-    "AB.....DA...HA...A.....AG..AA...AA..IA..NAG...BAO..CA...BAAM......HA...A..A...AG..EB..DAF..AAB..DA..JAAO.NAB..JAI..BA...A...AK........GAM....DA...CAG...FAG...AAA...JAB...CA....AAAH...IAC...DAD...AA",
-    "AAAAAAAAN...HA...A.....AG..AK...LB..IA..AD....AN....AD..BA.........A..MA..AK..AO..EB..DA...IA....A..JAI...HA..BC....AL..A...AO.........AC....AA...AB.....AC...AAO....BA...DA....AAN....AA.....BA...AA",
-    "AAAAAAAAB...HA...A.....AG..AE.......IA.AA....GA.....DA..BA.........AL.EB..BD.NA...EB..DC...MA....A..JA.....AN.AN....BD..A...AO.........AA....AF..........AC...AA.....DA...DA....AA.....AJ.....MAK..AA",
-    "AB.....OAB..HA...A.....AG..BACN.....IAAAA....CAN.OO.CA..BC.........AF.BG..GA.GA...EB..DC...MA....A..JA.....AI.A.....DB..A...A..........GAL..EA.........KBAC...AB.....DA...DA....AC....IAG.....GAG..AA",
-    "AB......GA..HA...A.....AG...DAAAC...IAAKAC...BAAAAAAAA..BD.........CB.AO..OA.CC...EB..DC...MA....A..JA.....AG.A.....FB..A...A...........AC..AA.....EAAAABAC...AB.....DA...DA....AC....GAAAAAAAAAG..AA",
-    "AB......OAO.HA...A.....AG.....KCAA..IA..GA...BA.........BD.........GANA....AMAG...EB..DC...MA....A..JA.....AI.A.....EB..A...A...........BA..AG....AADO...AC...AB.....DA...DA....AC....GAK..........AA",
-    "AB......MA..HA...A.....AG.......NAK.IA...AB..DA.........BD.........OACA....ACAN...EC..DC...MA....A..JA.....AN.AO....CD..A...A...........HAKGA....NAG.....AC...AB.....DA...DA....AC....MAO..........AA",
-    "AB......CA..HA...A....OAG.OA.....AH.IA...GAO.KA.....BD..BD..........AAC....DAA....EC..DC...MA....A..JAN...NA..AE....AI..A...A............AAAA....IA......AC...AB.....DA...DA....AC.....AC.....EA...AA",
-    "AAMNNNLCAE..HA...AE...BAG..AD...IA..IA....AB..AB...HAN..BD..........AAH....IAA....EC..DC...MA....A..JAA...AB..GA...EA...A...AN...........BAAG....NAE....BAC...AB.....DA...DA....AC.....DAH...MAB...AA",
-    "AAAAAAAAD...HA...BABDAEAG..DAACBAC..IA....IAN.LAACBAD...BD..........CA......AC....FC..DC...MA....A..JABACAA....AACAAG...A...AAG..........JAA......BABECADAAF..AB.....DA...GABH..AC......BAACBAA....AA",
-    "LKKKKKK......N....BAAG.O....EAAAF....N.....K...NAAAF....O............K......K...............N....L.....CAAN.....BAAG....L...GAA...........KM.......CAAAM.MAA..N.......M....AAB..M........EAAAD.....NO",
+    "......GBAAADI.......GAO....................EB......................NBE...........DB...................EB..............BD..............NBG.........OBC.............................................GAN",
+    "....NAAAAAAAAAH....JAAB...................GAAH....................JAAAI.........CAAO.................GAAE............BAAO............NAAAH.......NAAA............................................KAAB",
+    "...KAB..DA...DA....AAAD...................AAAI...................OAC.AE.........AAC..................AAAG...........HAAA...OC........AB.CA......NAAAA......................C.....................AAAD",
+    "...DC...AF...CA...IAAAK..................EAAA.....................C..AI........OAA.NM...............EAAAO...........AAAA...CA.......KA..EA......ABDAN.....................GAO...................IAAAK",
+    ".......HA...DAJ...AAAA...................AAAC.......................NAN..DC....JAAODC...............AAAC...........KAAAJ..NAE...........AA.....CA.........................AB....................AAAA.",
+    ".......AA.HAAH...OAAAM..................JAAA........................GA..KAA....AAA.................KAAAO...........CAAC.NAAAAAG.........AD....GAK.......................BAAAAC.................OAAAM.",
+    "......NAAAAAO....EAAD..NC...B.....GD....CAAAM....FAC...OCKDE........BB..BAA...JAAAGC...AGBAMGAC....CAAAI....GBAH...AAA..NAAAAAG.........AG....AD......MCCDG...FDEAF.....BAAAAD..KCMDJ...OCAG...EAAD..",
+    "......DAAAAAD....AAA...CA..IA....GAA....AAAAA...DACAF..BAAAA........AG.KAAB...BAAAAA..EAAAAAAAAO...AAAAADBCAAAAAANIAAG...AAN............AI...DA......EAAAAD...AAAAA.....DAG.....AAAAC..OAACA...AAA...",
+    "......AE...HAC..OAAO..IAI..AB...GAAAM..HAAAAA..HACEAG.EAGGAC........AM.BAAE..KACAAAH.OAADNAAJHA...IAADAAAAAAG.ACAAAAD...EAA.............AL..LAI.....HAAAAAO..DAANEA....JAA.....CAIFAG..BADBA...AAN...",
+    ".....JAO....JA..DAI..NAA..DAI..DAD.AH..AAAAAM..AAAAG.GAG..AI.......JA.NAHAE..BBHAAA..BAA.KAD.CA...BAM.EA..AG.OADAAAB...DAAH.............AN..AC.....MAAGDAC..KAAG.AC...JAAB....DAK.NAO.KAAABK..EAH....",
+    ".....BB.....MAKDAA..FAAA.GAAIDAAD.MACCCAAAAFOCAAAGLFAAF..KABG......EA.CA.AG.NAKEAAANDAAG.DAO.AD.DAAH.OAE.MA..CAGAAAH.NBAAA..HAI........OAO.FAO....GAAM.AAGKBAAA..AD.DCAAAH.NBAAH..EABBAACKJCADAA..FG.",
+    "....JAL.....CAAABACAACDADAAAAADABDAAAAAA..AAAACABDAAAF...DAAG......ACNAJ.AH.CA.IFDAAAAA..AA..BAAAAAAAAA..OAAAAMFAAACBABOMAAAAD.........MA..AE.....GCAAAAAAAAAAD..AAAAAI.AAAABAI...AAAACADBAAAAAADAAG.",
+    "...CAAG....DAAAK.CAD...BAG.DF..IAAAEGADG..NBI..GAAF......ICO.......ADDA..AHMAJ....BG.HF..DM..OBFAMFACH....MCD..ND.IABJ...GADN..........LAOCA........KBE.HCL..C...NAI....KCBI......DD...CABJOBJ.CAD...",
+    ".DEAAAAAGBAAAE.....................................................AAAJ..ADBB..........................................................LBCBL.........................................................",
+    "KBBBBBBBBBBBL......................................................BBB...BBBN..........................................................LBBE..........................................................",
+    "NBBHNKLOIEI........................................................BBN...BBG...........................................................OBB...........................................................",
+    ".N.................................................................MO.....O.............................................................N............................................................",
 };
 const GridInk kCaptionInks[15] = {
     {'A', 255, 255, 255},

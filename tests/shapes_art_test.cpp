@@ -253,6 +253,33 @@ TEST(TitleMarks, CaptionHasItsGreyRampAndWordColumns) {
   EXPECT_EQ(b.bottom, 16);
 }
 
+TEST(TitleMarks, CaptionWordsOpenWithTallCapitalsOverJoinedSmallLetters) {
+  BuildHitBoxAndIconSprites();
+  auto inked = [](int x, int y) { return test::PixelRgb(SPR_LOADING_CAPTION, x, y) >= 0; };
+  const int kWordStart[3] = {0, 65, 132}, kWordEnd[3] = {60, 126, 196};
+  constexpr int kCapitalWidth = 16;
+  for (int w = 0; w < 3; ++w) {
+    SCOPED_TRACE(w);
+    const int start = kWordStart[w], end = kWordEnd[w];
+    // The capital spans every row from 0 to 16.
+    for (int y = 0; y < 17; ++y) {
+      bool any = false;
+      for (int x = start; x < start + kCapitalWidth; ++x) any = any || inked(x, y);
+      EXPECT_TRUE(any) << "row " << y;
+    }
+    // Below the baseline there is nothing but the capital.
+    for (int y = 13; y < 17; ++y)
+      for (int x = start + kCapitalWidth; x <= end; ++x) EXPECT_FALSE(inked(x, y)) << x << "," << y;
+    // The small letters are joined: every column after the capital, up to
+    // the word's last, carries ink between the x-height and the baseline.
+    for (int x = start + kCapitalWidth; x < end; ++x) {
+      bool any = false;
+      for (int y = 6; y <= 12; ++y) any = any || inked(x, y);
+      EXPECT_TRUE(any) << "column " << x;
+    }
+  }
+}
+
 TEST(TitleMarks, CometDotIsOneWhitePixel) {
   BuildHitBoxAndIconSprites();
   ASSERT_EQ(SpriteWidth(SPR_COMET_DOT), 1);
