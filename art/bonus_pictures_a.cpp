@@ -54,7 +54,8 @@ const ShadeInk kHeartInks[] = {
 // at its edge (Y); o the stepped outlines of both sails; w, W the glare and
 // c the sky-blue band across the main sail; m the mast, M its dark top; j the
 // jib, e its dark edge by the mast, k its darkest pixel; b the boom; d the
-// deck line, g and u the hull.
+// deck line, g and u the hull. The jib stands on the deck: its 110 pixels
+// are the 98 left of the mast down to row 27 and the deck line's first twelve.
 const char* const kSailboat[31] = {
     "...........s....................",
     "...........sso..................",

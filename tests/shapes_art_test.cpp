@@ -578,5 +578,50 @@ TEST(TitleMarks, BadgeHasItsRowsFamiliesAndGlints) {
         EXPECT_EQ(BadgeFamilyOf(uint32_t(test::PixelRgb(SPR_C_BADGE, x, y))), BadgeFamily::kGrey);
 }
 
+// The sailing boat's parts by place: the main sail is column 11 and right of
+// it in rows 0-25, the mast column 10 in rows 3-24, the boom row 26 x 12-17;
+// the jib lies left of the mast down to row 27 and stands on the deck line,
+// whose first twelve pixels (row 28, x 0-11) are its foot.
+TEST(SailboatArt, PartsHaveTheirPixelCounts) {
+  BuildSailboatSprite();
+  auto opaque = [](int x, int y) { return test::PixelRgb(SPR_RUNNER_SAILBOAT, x, y) >= 0; };
+  int mainSail = 0, mast = 0, jibAboveDeck = 0, hull = 0, boom = 0;
+  for (int y = 0; y < 31; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (!opaque(x, y)) continue;
+      if (y >= 28) ++hull;
+      else if (y == 26 && x >= 12) ++boom;
+      else if (x == 10 && y >= 3 && y <= 24) ++mast;
+      else if (x >= 11 && y <= 25) ++mainSail;
+      else ++jibAboveDeck;
+    }
+  EXPECT_EQ(mainSail, 291);
+  EXPECT_EQ(mast, 22);
+  EXPECT_EQ(boom, 6);
+  EXPECT_EQ(hull, 85);
+  EXPECT_EQ(jibAboveDeck + 12, 110);
+  EXPECT_EQ(mainSail + mast + boom + hull + jibAboveDeck, 502);
+  // The glare and the sky-blue band across the main sail.
+  int glare = 0, sky = 0;
+  for (int y = 10; y <= 15; ++y)
+    for (int x = 11; x < 32; ++x) {
+      const int64_t rgb = test::PixelRgb(SPR_RUNNER_SAILBOAT, x, y);
+      if (rgb < 0) continue;
+      const int r = int(rgb >> 16), g = int(rgb >> 8) & 0xFF, b = int(rgb) & 0xFF;
+      if (r >= 245 && g >= 245 && b >= 220) {
+        ++glare;
+        EXPECT_TRUE(y <= 12 && x >= 16 && x <= (y == 12 ? 19 : 18)) << x << "," << y;
+      }
+      if (b > r + 40) {
+        ++sky;
+        EXPECT_GE(y, 13) << x;
+      }
+    }
+  EXPECT_EQ(glare, 10);
+  EXPECT_EQ(sky, 27);
+  // Six dark brown boom pixels.
+  for (int x = 12; x <= 17; ++x) EXPECT_LT(test::PixelRgb(SPR_RUNNER_SAILBOAT, x, 26) >> 16, 64) << x;
+}
+
 }  // namespace
 }  // namespace wimbolt
