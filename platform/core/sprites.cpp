@@ -60,19 +60,21 @@ inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t opacity) {
 }
 
 // One row of a sprite drawn unscaled; the pixel modes are fixed per call so
-// the inner loop carries no decisions it does not need.
+// the inner loop carries no decisions and compiles to vector code. A sprite
+// pixel's alpha is 0 or 255, so its sign bit selects the visible pixels.
 template <bool kBlend, bool kTint, bool kHolesBlack>
 inline void ComposeRow(const uint32_t* src, uint32_t* out, int count, uint32_t opacity, uint32_t tint) {
   for (int i = 0; i < count; ++i) {
     const uint32_t p = src[i];
-    uint32_t c;
-    if ((p & kOpaque) == 0) {
-      if constexpr (!kHolesBlack) continue;
-      c = 0;
+    const uint32_t visible = uint32_t(int32_t(p) >> 31);
+    const uint32_t c = kTint ? tint : (p & 0xFFFFFF);
+    if constexpr (kHolesBlack) {
+      out[i] = c & visible;
     } else {
-      c = kTint ? tint : (p & 0xFFFFFF);
+      const uint32_t d = out[i];
+      const uint32_t shown = kBlend ? Blend(c, d, opacity) : c;
+      out[i] = (shown & visible) | (d & ~visible);
     }
-    out[i] = kBlend ? Blend(c, out[i], opacity) : c;
   }
 }
 
