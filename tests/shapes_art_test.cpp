@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -621,6 +622,34 @@ TEST(SailboatArt, PartsHaveTheirPixelCounts) {
   EXPECT_EQ(sky, 27);
   // Six dark brown boom pixels.
   for (int x = 12; x <= 17; ++x) EXPECT_LT(test::PixelRgb(SPR_RUNNER_SAILBOAT, x, 26) >> 16, 64) << x;
+}
+
+TEST(LollipopArt, DiscAndStickKeepTheirOwnColours) {
+  BuildLollipopSprite();
+  std::map<int64_t, int> disc, stick;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const int64_t rgb = test::PixelRgb(SPR_RUNNER_LOLLIPOP, x, y);
+      if (rgb >= 0) ++(InDisc(x, y) ? disc : stick)[rgb];
+    }
+  EXPECT_EQ(disc.size(), 285u);
+  EXPECT_EQ(stick.size(), 12u);
+  for (const auto& [rgb, count] : stick) EXPECT_EQ(disc.count(rgb), 0u) << std::hex << rgb;
+  // The commonest colour is the lower arms' white, on 13 pixels.
+  int most = 0;
+  int64_t commonest = -1;
+  for (const auto* m : {&disc, &stick})
+    for (const auto& [rgb, count] : *m)
+      if (count > most) {
+        most = count;
+        commonest = rgb;
+      }
+  EXPECT_EQ(commonest, 0xFAFFFF);
+  EXPECT_EQ(most, 13);
+  EXPECT_EQ(test::PixelRgb(SPR_RUNNER_LOLLIPOP, 10, 10), 0xED0C05);  // the centre
+  EXPECT_EQ(stick[0x929394], 8);
+  EXPECT_EQ(stick[0xDEDEDF], 8);
+  EXPECT_EQ(stick[0xDBDADB], 8);
 }
 
 }  // namespace
