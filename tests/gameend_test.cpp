@@ -18,7 +18,7 @@
 #include "shell/screens.h"
 #include "shell/state.h"
 #include "tests/support/driver.h"
-#include "tests/support/sprite_inspect.h"
+#include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
 namespace {

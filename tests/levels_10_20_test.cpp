@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "shell/registry.h"
 #include "tests/support/driver.h"
-#include "tests/support/sprite_inspect.h"
+#include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "art/builders.h"
 #include "platform/platform.h"
-#include "tests/support/sprite_inspect.h"
+#include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
 namespace {

@@ -10,7 +10,7 @@
 #include "art/builders.h"
 #include "art/glyphs.h"
 #include "platform/platform.h"
-#include "tests/support/sprite_inspect.h"
+#include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
 namespace {
@@ -247,7 +247,9 @@ TEST(StepSprites, SpareSquareFootprintsAndTexts) {
       if (c < 0) continue;
       const int r = int(c >> 16), g = int(c >> 8 & 255), b = int(c & 255);
       EXPECT_TRUE(r == g && g == b && r >= 62) << x << "," << y;
-      if (c != kWhite) EXPECT_TRUE(OnOutline(n, x, y)) << x << "," << y;
+      if (c != kWhite) {
+        EXPECT_TRUE(OnOutline(n, x, y)) << x << "," << y;
+      }
       (y < 12 ? upper : lower)++;
       if (c == kWhite) (y < 12 ? upperWhite : lowerWhite)++;
     }
@@ -628,8 +630,12 @@ TEST(TitleCaptions, GlyphCellsCountsAndGreys) {
       const int64_t c = PixelRgb(403, x, y);
       if (c < 0) continue;
       EXPECT_EQ(c, y < 12 ? Rgb(178, 178, 178) : Rgb(158, 158, 158)) << x << "," << y;
-      if (y >= 21) EXPECT_TRUE(x >= 196 && x < 446) << x;
-      if (y < 12) EXPECT_LT(x % 14, 12) << x;  // gap columns stay empty
+      if (y >= 21) {
+        EXPECT_TRUE(x >= 196 && x < 446) << x;
+      }
+      if (y < 12) {
+        EXPECT_LT(x % 14, 12) << x;  // gap columns stay empty
+      }
     }
 
   // "CONGRATULATIONS" in the narrow capitals
@@ -679,7 +685,9 @@ TEST(InfoLettering, LayoutExamples) {
   LayoutInfoLine("COUNTING STEPS, BONUS = 1000 - X STEPS", {false, 0, {}}, layout);
   for (int y = 12; y < 15; ++y)
     for (int x = 0; x < layout.width; ++x)
-      if (layout.image.ink[y][x] != 0) EXPECT_TRUE(x == 189 || x == 190) << x << "," << y;
+      if (layout.image.ink[y][x] != 0) {
+        EXPECT_TRUE(x == 189 || x == 190) << x << "," << y;
+      }
   EXPECT_EQ(kInfoGlyphCount, 42);
   EXPECT_EQ(FindInfoGlyph('7'), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "tests/support/sprite_inspect.h"
+#include "tests/support/sprite_reader.h"
 
 #include "platform/platform.h"
 
