@@ -1,6 +1,7 @@
 // Program start-up, the screen flow and shutdown.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "shell/numbers.h"
@@ -32,9 +33,15 @@ ScreenId RunScreen(ScreenId id) {
   return QuitProgram;
 }
 
-void DumpSprites(const char* dir) {
-  for (int n = 0; n < kMaxSpriteNumber; ++n)
-    if (SpriteExists(n)) WriteSpritePng(n, std::string(dir) + "/" + std::to_string(n) + ".png");
+// Writes every sprite as DIR/NUMBER.png, creating the folder; false when
+// the folder or a picture cannot be written.
+bool DumpSprites(const char* dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  bool ok = !error;
+  for (int n = 0; n < kMaxSpriteNumber && ok; ++n)
+    if (SpriteExists(n)) ok = WriteSpritePng(n, std::string(dir) + "/" + std::to_string(n) + ".png");
+  return ok;
 }
 
 }  // namespace
@@ -83,7 +90,11 @@ void RunGame() {
   ScreenId screen = TitleScreen;
   if (testEntry.dumpSprites) {
     EnterTitleWithoutMenu();
-    DumpSprites(testEntry.dumpDir);
+    if (!DumpSprites(testEntry.dumpDir)) {
+      std::fprintf(stderr, "wimbolt-headless: cannot write the sprites to %s\n", testEntry.dumpDir);
+      ShutDownSubsystems();
+      std::exit(1);
+    }
     QuitGame();
   }
   if (testEntry.level >= 1 && testEntry.level <= 20) {

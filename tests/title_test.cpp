@@ -128,7 +128,7 @@ TEST(TitleMenu, EscLeavesALevelAndTheNextVisitSkipsLoading) {
 }
 
 TEST(TestDriver, ClosesWithExitCodeZeroAndDumpsSprites) {
-  const std::string dir = MakeTempDir();
+  const std::string dir = MakeTempDir() + "/made/by/the/dump";
   RunOptions o;
   o.extraArgs = {"--dump-sprites " + dir};
   const RunResult run = RunHeadless(o);
@@ -140,6 +140,9 @@ TEST(TestDriver, ClosesWithExitCodeZeroAndDumpsSprites) {
       ++count;
     }
   EXPECT_EQ(count, 10);
+  RunOptions bad;
+  bad.extraArgs = {"--dump-sprites /proc/no-such-place"};
+  EXPECT_EQ(RunHeadless(bad).exitCode, 1);
 }
 
 }  // namespace
