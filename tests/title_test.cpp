@@ -147,3 +147,26 @@ TEST(TestDriver, ClosesWithExitCodeZeroAndDumpsSprites) {
 
 }  // namespace
 }  // namespace wimbolt::test
+
+namespace wimbolt::test {
+namespace {
+
+// The trace notes every sound call, also where the test entries skipped the
+// sound load: level 1's set-up stops the title music and starts a level tune.
+TEST(TestDriver, TraceNotesSoundCallsOfATestEntry) {
+  RunOptions o;
+  o.startLevel = 1;
+  o.frames = 2;
+  const RunResult run = RunHeadless(o);
+  ASSERT_EQ(run.exitCode, 0);
+  bool haltedTitle = false, startedTune = false;
+  for (const Json& s : run.Frame(1)["sounds"].array) {
+    haltedTitle |= s[0].string == "halt" && s[1].Int() == 5;
+    startedTune |= s[0].string == "loop" && s[1].Int() == run.Frame(1)["currentTune"].Int();
+  }
+  EXPECT_TRUE(haltedTitle);
+  EXPECT_TRUE(startedTune);
+}
+
+}  // namespace
+}  // namespace wimbolt::test

@@ -169,7 +169,10 @@ void LoadOggSoundsParallel(const SoundBlock* blocks, int count) {
       Install(blocks[i].number, std::move(decoded[i]));
 }
 
+// Every call is noted for the test driver's trace, also on a number that
+// holds no sound (the call then does nothing else).
 void StartSound(int n, bool looped) {
+  BackendNoteSound(looped ? "loop" : "play", n, 0);
   {
     std::lock_guard<std::mutex> lock(soundMutex);
     Sound* s = Find(n);
@@ -178,10 +181,10 @@ void StartSound(int n, bool looped) {
     s->playing = true;
     s->looped = looped;
   }
-  BackendNoteSound(looped ? "loop" : "play", n, 0);
 }
 
 void HaltSound(int n) {
+  BackendNoteSound("halt", n, 0);
   {
     std::lock_guard<std::mutex> lock(soundMutex);
     Sound* s = Find(n);
@@ -189,17 +192,16 @@ void HaltSound(int n) {
     s->playing = false;
     s->position = 0;
   }
-  BackendNoteSound("halt", n, 0);
 }
 
 void SetSoundVolume(int n, int volume) {
+  BackendNoteSound("volume", n, volume);
   {
     std::lock_guard<std::mutex> lock(soundMutex);
     Sound* s = Find(n);
     if (!s) return;
     s->volume = std::clamp(volume, 0, 100);
   }
-  BackendNoteSound("volume", n, volume);
 }
 
 bool SoundExists(int n) {
