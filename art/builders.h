@@ -88,5 +88,7 @@ void BuildPlaceholderSprites(int builder);
 void BuildPlaceholderSprite(int builder, int number);
 // Sprite 169, the short brown wall that builder 37 makes beside its card.
 void BuildBrownWall56Sprite();
+// Sprite 132, the mallet runner that builder 32 makes after its spider frames.
+void BuildMalletSprite();
 
 }  // namespace wimbolt

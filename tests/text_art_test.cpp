@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/glyphs.h"
+#include "art/text/glyphs.h"
 #include "platform/platform.h"
 #include "tests/support/sprite_reader.h"
 

@@ -1,7 +1,8 @@
 // The shapes every level draws or tests: the ladder, the apple, the star, the
 // empty enemy hit boxes; and the small marks of the title and loading screens.
 #include "art/builders.h"
-#include "art/cell_grid.h"
+#include "art/enemies/cell_grid.h"
+#include "art/pictures/shaded.h"
 
 namespace wimbolt {
 

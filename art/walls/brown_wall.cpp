@@ -1,6 +1,6 @@
 // The brown stone walls of levels 1, 4, 6, 12, 19 and 20.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

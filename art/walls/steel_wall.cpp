@@ -1,7 +1,7 @@
 // The steel-blue stone walls of levels 9 and 14: cuts of one 211-column panel
 // (twelve tiles and tile columns 0..6) that starts again at x 211 and 422.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

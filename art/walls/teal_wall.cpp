@@ -1,7 +1,7 @@
 // The teal stone walls of level 10: left parts of one 457-column strip of
 // twelve tiles and the end piece, twice, then tile columns 10..16, 0..16, 0.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

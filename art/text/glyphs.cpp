@@ -1,6 +1,6 @@
 // The glyph data of the game's letterings and the composition rules that set
 // text in them.
-#include "art/glyphs.h"
+#include "art/text/glyphs.h"
 
 #include <cmath>
 #include <cstring>

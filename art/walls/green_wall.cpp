@@ -1,6 +1,6 @@
 // The green stone walls of levels 3, 11 and 18.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

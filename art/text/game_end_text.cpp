@@ -2,7 +2,7 @@
 // FAME", "GAME OVER", "SAVING...") in the game font, and the last six info
 // lines of the title menu in the info-line lettering.
 #include "art/builders.h"
-#include "art/glyphs.h"
+#include "art/text/glyphs.h"
 
 namespace wimbolt {
 

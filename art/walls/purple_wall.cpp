@@ -1,6 +1,6 @@
 // The purple stone walls of levels 5 and 13.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

@@ -1,6 +1,6 @@
 // The grey stone walls of level 16.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

@@ -1,6 +1,6 @@
 // The ochre stone walls of levels 7 and 15.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

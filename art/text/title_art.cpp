@@ -1,7 +1,7 @@
 // Title screen art: the title lettering, the maker logo and the sound icons
 // (still stand-ins), and the title and result text lines.
 #include "art/builders.h"
-#include "art/glyphs.h"
+#include "art/text/glyphs.h"
 
 namespace wimbolt {
 

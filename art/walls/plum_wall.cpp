@@ -1,6 +1,6 @@
 // The plum stone walls of level 8.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

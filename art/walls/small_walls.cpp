@@ -1,6 +1,6 @@
 // The royal-blue floors of levels 2 and 17 and the short brown and green pieces.
 #include "art/builders.h"
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 namespace wimbolt {
 

@@ -1,7 +1,7 @@
-// Bonus pictures: the runner pictures of levels 2, 3 and 5. The spider
-// frames, the card and the later runner pictures are still stand-ins.
+// Bonus pictures: the runner pictures of levels 2, 3 and 5. The mallet, the
+// card and the later runner pictures are still stand-ins.
 #include "art/builders.h"
-#include "art/cell_grid.h"
+#include "art/pictures/shaded.h"
 
 namespace wimbolt {
 
@@ -218,7 +218,7 @@ const uint32_t kLollipopColours[390] = {
 
 void BuildHeartItemSprite() { BuildShadedSprite(SPR_RUNNER_HEART, 40, 24, kHeart, kHeartInks, 9); }
 void BuildSailboatSprite() { BuildShadedSprite(SPR_RUNNER_SAILBOAT, 32, 31, kSailboat, kSailboatInks, 16); }
-void BuildSpiderEnemySprites() { BuildPlaceholderSprites(32); }
+void BuildMalletSprite() { BuildPlaceholderSprite(32, SPR_RUNNER_MALLET); }
 void BuildLollipopSprite() {
   BuildListedColourSprite(SPR_RUNNER_LOLLIPOP, 30, 30, kLollipop, kLollipopColours);
 }

@@ -1,6 +1,6 @@
 // The wall tile, the end piece, the colour ramps and the one segment builder
 // that every wall colour shares.
-#include "art/walls.h"
+#include "art/walls/walls.h"
 
 #include "platform/platform.h"
 
