@@ -26,3 +26,85 @@ void BuildCellGridSprite(int number, int width, int height, const char* const* r
 }
 
 }  // namespace wimbolt
+
+namespace wimbolt {
+
+void ClearCanvas(Canvas& canvas, int width, int height) {
+  canvas.width = width;
+  canvas.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) canvas.pixel[y][x] = kNoInk;
+}
+
+void PaintPixel(Canvas& canvas, int x, int y, uint32_t ink) {
+  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+  canvas.pixel[y][x] = ink;
+}
+
+void PaintCellGrid(Canvas& canvas, const CellGrid& grid) {
+  for (int row = 0; row < grid.rowCount; ++row) {
+    const int top = grid.originY + (grid.rowEdges ? grid.rowEdges[row] : row * grid.cellHeight);
+    const int bottom =
+        grid.originY + (grid.rowEdges ? grid.rowEdges[row + 1] : (row + 1) * grid.cellHeight);
+    const char* letters = grid.rows[row];
+    for (int column = 0; column < grid.columns && letters[column] != 0; ++column) {
+      uint32_t ink = kNoInk;
+      for (int i = 0; i < grid.legendCount; ++i)
+        if (grid.legend[i].key == letters[column]) ink = grid.legend[i].ink;
+      if (ink == kNoInk) continue;
+      const int left =
+          grid.originX + (grid.columnEdges ? grid.columnEdges[column] : column * grid.cellWidth);
+      const int right = grid.originX + (grid.columnEdges ? grid.columnEdges[column + 1]
+                                                         : (column + 1) * grid.cellWidth);
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) PaintPixel(canvas, x, y, ink);
+    }
+  }
+}
+
+void MirrorCanvas(const Canvas& from, Canvas& to) {
+  to.width = from.width;
+  to.height = from.height;
+  for (int y = 0; y < from.height; ++y)
+    for (int x = 0; x < from.width; ++x) to.pixel[y][x] = from.pixel[y][from.width - 1 - x];
+}
+
+void RecolourCanvas(Canvas& canvas, const uint32_t (*pairs)[2], int pairCount) {
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x)
+      for (int i = 0; i < pairCount; ++i)
+        if (canvas.pixel[y][x] == pairs[i][0]) {
+          canvas.pixel[y][x] = pairs[i][1];
+          break;
+        }
+}
+
+void PlotCanvas(int number, const Canvas& canvas) {
+  NewSprite(number, canvas.width, canvas.height);
+  if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x) {
+      const uint32_t ink = canvas.pixel[y][x];
+      if (ink == kNoInk) continue;
+      if (ink == kFrontInk) {
+        PlotPixel(x, y);
+      } else {
+        const uint32_t rgb = InkRgb(ink);
+        PlotPixel(x, y, MakeColour(int(rgb >> 16), int(rgb >> 8) & 0xFF, int(rgb) & 0xFF));
+      }
+    }
+  EndDrawing();
+}
+
+void PlotVariantSet(int first, const Canvas* pictures, const int frameToPicture[3],
+                    const EnemyVariant* variants, int variantCount) {
+  static Canvas work;
+  for (int v = 0; v < variantCount; ++v)
+    for (int f = 0; f < 3; ++f) {
+      work = pictures[frameToPicture[f]];
+      if (variants[v].pairs != nullptr) RecolourCanvas(work, variants[v].pairs, variants[v].pairCount);
+      PlotCanvas(first + 3 * v + f, work);
+    }
+}
+
+}  // namespace wimbolt

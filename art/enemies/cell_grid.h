@@ -23,3 +23,79 @@ void BuildCellGridSprite(int number, int width, int height, const char* const* r
                          bool mirrored = false, int skipColumn = -1);
 
 }  // namespace wimbolt
+
+namespace wimbolt {
+
+// ---- Enemy pictures on a canvas ---------------------------------------------
+//
+// An enemy frame is painted into a small canvas first (cell grids, mirrors,
+// recolouring), then plotted into its sprite in one pass, rows from the top
+// and each row from left to right, every pixel at most once. A set of
+// variants draws its frame pictures once and recolours them per variant.
+
+// A canvas pixel: 0 is empty; Ink() marks an opaque colour with the top byte,
+// so every colour, near-black included, stays apart from "empty".
+constexpr uint32_t kNoInk = 0;
+constexpr uint32_t kFrontInk = 0x02000000u;  // plotted with the front colour, white
+constexpr uint32_t Ink(int r, int g, int b) {
+  return 0x01000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+constexpr uint32_t InkRgb(uint32_t ink) { return ink & 0xFFFFFFu; }
+
+constexpr int kCanvasMax = 64;
+
+struct Canvas {
+  int width = 0;
+  int height = 0;
+  uint32_t pixel[kCanvasMax][kCanvasMax];
+};
+
+// One letter of a grid and the ink it stands for; letters not listed (and
+// '.') leave their cells empty. Each table has its own legend.
+struct GridLegend {
+  char key;
+  uint32_t ink;
+};
+
+// A grid of letter cells. Cells are cellWidth x cellHeight pixels, or, where
+// columnEdges / rowEdges are given, column c spans pixels columnEdges[c] to
+// columnEdges[c + 1] - 1 (and likewise for rows). The grid's top-left cell
+// starts at (originX, originY) on the canvas.
+struct CellGrid {
+  const char* const* rows;
+  int columns;
+  int rowCount;
+  int cellWidth;
+  int cellHeight;
+  const GridLegend* legend;
+  int legendCount;
+  int originX = 0;
+  int originY = 0;
+  const int* columnEdges = nullptr;  // columns + 1 entries
+  const int* rowEdges = nullptr;     // rowCount + 1 entries
+};
+
+// Empties the canvas at width x height.
+void ClearCanvas(Canvas& canvas, int width, int height);
+// Paints every inked cell of the grid; cells falling off the canvas are cut.
+void PaintCellGrid(Canvas& canvas, const CellGrid& grid);
+// Sets one pixel (ignored off the canvas).
+void PaintPixel(Canvas& canvas, int x, int y, uint32_t ink);
+// `to` becomes `from` mirrored left to right.
+void MirrorCanvas(const Canvas& from, Canvas& to);
+// Replaces every pixel of colour pairs[i][0] with pairs[i][1].
+void RecolourCanvas(Canvas& canvas, const uint32_t (*pairs)[2], int pairCount);
+// Creates sprite `number` at the canvas size and plots every inked pixel.
+void PlotCanvas(int number, const Canvas& canvas);
+
+// A set of enemies in several colours sharing their frame pictures. Frame f
+// (1..3) of variant v (1..variantCount) is sprite first + 3 (v - 1) + (f - 1)
+// and shows picture frameToPicture[f - 1] recoloured by variant v's pairs.
+struct EnemyVariant {
+  const uint32_t (*pairs)[2];  // nullptr: the pictures as drawn
+  int pairCount;
+};
+void PlotVariantSet(int first, const Canvas* pictures, const int frameToPicture[3],
+                    const EnemyVariant* variants, int variantCount);
+
+}  // namespace wimbolt

@@ -6,7 +6,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kBrownWalls[] = {
+const WallSprite kBrownWalls[] = {
     // Twelve whole tiles closed by the end piece.
     {SPR_WALL_BROWN_216, 216, &kBrownWallRamp, {{0, kWallTile, 0}, {204, kWallEnd, 0}}},
     {SPR_WALL_BROWN_96, 96, &kBrownWallRamp, {{0, kWallTile, 1}}},
@@ -15,7 +15,7 @@ const WallSegment kBrownWalls[] = {
 };
 
 // Level 6's short piece, drawn beside its green card.
-const WallSegment kBrownWall56[] = {
+const WallSprite kBrownWall56[] = {
     {SPR_WALL_BROWN_56, 56, &kBrownWallRamp, {{0, kWallTile, 4}}},
 };
 

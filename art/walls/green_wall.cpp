@@ -6,7 +6,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kGreenWalls[] = {
+const WallSprite kGreenWalls[] = {
     {SPR_WALL_GREEN_99, 99, &kGreenWallRamp, {{0, kWallTile, 0}}},
     {SPR_WALL_GREEN_160, 160, &kGreenWallRamp, {{0, kWallTile, 0}}},
     {SPR_WALL_GREEN_210, 210, &kGreenWallRamp, {{0, kWallTile, 0}}},

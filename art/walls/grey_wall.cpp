@@ -6,7 +6,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kGreyWalls[] = {
+const WallSprite kGreyWalls[] = {
     // The tile starts afresh after its column 6 at x 210.
     {SPR_WALL_GREY_390, 390, &kGreyWallRamp, {{0, kWallTile, 0}, {211, kWallTile, 0}}},
     {SPR_WALL_GREY_211, 211, &kGreyWallRamp, {{0, kWallTile, 0}}},

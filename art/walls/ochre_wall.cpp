@@ -6,7 +6,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kOchreWalls[] = {
+const WallSprite kOchreWalls[] = {
     {SPR_WALL_OCHRE_199, 199, &kOchreWallRamp, {{0, kWallTile, 0}}},
     {SPR_WALL_OCHRE_38, 38, &kOchreWallRamp, {{0, kWallTile, 0}}},
     // At x 199 the pattern skips tile columns 12 and 13.

@@ -6,7 +6,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kPlumWalls[] = {
+const WallSprite kPlumWalls[] = {
     {SPR_WALL_PLUM_109, 109, &kPlumWallRamp, {{0, kWallTile, 0}}},
     {SPR_WALL_PLUM_53, 53, &kPlumWallRamp, {{0, kWallTile, 0}}},
     // The 109-column piece twice, then its first 64 columns.

@@ -7,7 +7,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kRoyalWall[] = {
+const WallSprite kRoyalWall[] = {
     {SPR_WALL_ROYAL_211, 211, &kRoyalWallRamp, {{0, kWallTile, 6}, {14, kWallTile, 0}}},
 };
 

@@ -7,7 +7,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kSteelWalls[] = {
+const WallSprite kSteelWalls[] = {
     {SPR_WALL_STEEL_457, 457, &kSteelWallRamp,
      {{0, kWallTile, 0}, {211, kWallTile, 0}, {422, kWallTile, 0}}},
     {SPR_WALL_STEEL_386, 386, &kSteelWallRamp, {{0, kWallTile, 0}, {211, kWallTile, 0}}},

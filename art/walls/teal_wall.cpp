@@ -7,7 +7,7 @@ namespace wimbolt {
 
 namespace {
 
-const WallSegment kTealWalls[] = {
+const WallSprite kTealWalls[] = {
     {SPR_WALL_TEAL_457, 457, &kTealWallRamp,
      {{0, kWallTile, 0}, {204, kWallEnd, 0}, {216, kWallTile, 0}, {420, kWallEnd, 0},
       {432, kWallTile, 10}}},

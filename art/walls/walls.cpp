@@ -71,7 +71,7 @@ const WallRamp kSteelWallRamp  = {{{20, 52, 111}, {39, 85, 140},  {58, 105, 142}
 const WallRamp kTealWallRamp   = {{{0, 69, 107},  {0, 103, 136},  {7, 123, 138},  {11, 136, 157}, {26, 168, 182}}};
 const WallRamp kGreyWallRamp   = {{{29, 29, 29},  {54, 54, 54},   {72, 72, 72},   {88, 88, 88},   {122, 122, 122}}};
 
-WallShade WallShadeAt(const WallSegment& segment, int x, int y) {
+WallShade WallShadeAt(const WallSprite& segment, int x, int y) {
   int run = 0;
   while (run + 1 < kMaxWallRuns && segment.runs[run + 1].fromX != 0 &&
          segment.runs[run + 1].fromX <= x)
@@ -82,9 +82,9 @@ WallShade WallShadeAt(const WallSegment& segment, int x, int y) {
   return ShadeOfLetter(kTileRows[y][column % kWallTileWidth]);
 }
 
-void BuildWallSegments(const WallSegment* segments, int count) {
+void BuildWallSegments(const WallSprite* segments, int count) {
   for (int i = 0; i < count; ++i) {
-    const WallSegment& segment = segments[i];
+    const WallSprite& segment = segments[i];
     if (!NewSprite(segment.number, segment.width, kWallHeight)) continue;
     if (!BeginDrawing(SpriteDrawTarget(segment.number))) continue;
     for (int y = 0; y < kWallHeight; ++y) {

@@ -42,9 +42,9 @@ struct WallRun {
 
 constexpr int kMaxWallRuns = 5;
 
-// One segment: its sprite, width, ramp and column runs. The first run starts at
+// One wall sprite: its number, width, ramp and column runs. The first run starts at
 // x 0; any later run left at x 0 is unused.
-struct WallSegment {
+struct WallSprite {
   int number;
   int width;
   const WallRamp* ramp;
@@ -52,14 +52,14 @@ struct WallSegment {
 };
 
 // Shade role of pixel (x, y) of the segment, for 0 <= x < width, 0 <= y < 25.
-WallShade WallShadeAt(const WallSegment& segment, int x, int y);
+WallShade WallShadeAt(const WallSprite& segment, int x, int y);
 
 // Creates each segment's sprite and plots every pixel once, row by row from the
 // top and left to right; a sprite that cannot be made or opened is left out.
-void BuildWallSegments(const WallSegment* segments, int count);
+void BuildWallSegments(const WallSprite* segments, int count);
 
 template <int N>
-void BuildWallSegments(const WallSegment (&segments)[N]) {
+void BuildWallSegments(const WallSprite (&segments)[N]) {
   BuildWallSegments(segments, N);
 }
 
