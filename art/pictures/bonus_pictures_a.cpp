@@ -1,5 +1,4 @@
-// Bonus pictures: the runner pictures of levels 2, 3 and 5. The mallet, the
-// card and the later runner pictures are still stand-ins.
+// Bonus pictures: the runner pictures of levels 2, 3 and 5.
 #include "art/builders.h"
 #include "art/pictures/shaded.h"
 
@@ -218,14 +217,8 @@ const uint32_t kLollipopColours[390] = {
 
 void BuildHeartItemSprite() { BuildShadedSprite(SPR_RUNNER_HEART, 40, 24, kHeart, kHeartInks, 9); }
 void BuildSailboatSprite() { BuildShadedSprite(SPR_RUNNER_SAILBOAT, 32, 31, kSailboat, kSailboatInks, 16); }
-void BuildMalletSprite() { BuildPlaceholderSprite(32, SPR_RUNNER_MALLET); }
 void BuildLollipopSprite() {
   BuildListedColourSprite(SPR_RUNNER_LOLLIPOP, 30, 30, kLollipop, kLollipopColours);
 }
-void BuildGreenCardAndWallSprites() {
-  BuildPlaceholderSprite(37, SPR_RUNNER_GREEN_CARD);
-  BuildBrownWall56Sprite();
-}
-void BuildRunnerItemSprites() { BuildPlaceholderSprites(48); }
 
 }  // namespace wimbolt

@@ -300,8 +300,6 @@ void BuildLadderSprite() {
   BuildCellGridSprite(SPR_LADDER, 41, 93, rows, 1, 1, kLadderInk, 1);
 }
 
-void BuildBackFigureSprite() { BuildPlaceholderSprites(5); }
-void BuildBackFigureMirrorSprite() { BuildPlaceholderSprites(6); }
 void BuildAppleSprite() { BuildShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 14); }
 void BuildStarItemSprite() { BuildShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 12); }
 

@@ -1,13 +1,11 @@
-// Title screen art: the title lettering, the maker logo and the sound icons
-// (still stand-ins), and the title and result text lines.
+// Title screen lettering: the game's title (still a stand-in), and the title
+// and result text lines.
 #include "art/builders.h"
 #include "art/text/glyphs.h"
 
 namespace wimbolt {
 
 void BuildTitleTextSprite() { BuildPlaceholderSprites(13); }
-void BuildMakerLogoSprite() { BuildPlaceholderSprites(14); }
-void BuildSoundIconSprites() { BuildPlaceholderSprites(57); }
 
 namespace {
 
