@@ -9,7 +9,9 @@
 // save that does not finish.
 #include "halloffame/score_storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +117,29 @@ ScoreReadResult ReadScoreFile(std::string& bytes) {
   return ScoreBytesRead;
 }
 
+void RemoveStaleTempFiles(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string prefix = std::string(".") + kScoreFileName + ".";
+  const std::string suffix = ".tmp";
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    if (pid <= 0 || pid == long(getpid())) continue;
+    // Only a save whose process has gone can have left it; a running save keeps its file.
+    if (kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    const std::string path = folder + "/" + name;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+  }
+  closedir(dir);
+}
+
 bool WriteScoreFile(const std::string& bytes) {
   const std::string folder = ScoreFolder();
   std::string problem;
@@ -128,6 +153,7 @@ bool WriteScoreFile(const std::string& bytes) {
   if (!MakeFolders(folder)) {
     problem = "cannot make the folder " + folder + ": " + std::strerror(errno);
   } else {
+    RemoveStaleTempFiles(folder);
     unlink(temp.c_str());  // a leftover of an earlier run of the same process id
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) problem = "cannot create " + temp + ": " + std::strerror(errno);
@@ -169,7 +195,10 @@ void LoadScores() {
 void SaveScores() {
   SetMainWindowTitle(u" Saving score...");
   gameStarted = 1;
-  WriteScoreFile(EncodeScoreFile(hofNames, hofScores));
+  // The player sees a failed save in the title for the save's wait; the
+  // reason is on standard error.
+  if (!WriteScoreFile(EncodeScoreFile(hofNames, hofScores)))
+    SetMainWindowTitle(u" Saving score... failed");
   SleepMs(508);
 }
 

@@ -22,6 +22,12 @@ ScoreReadResult ReadScoreFile(std::string& bytes);
 // Writes bytes as the new score file through a flushed temporary file and a
 // rename. On failure the old file stays as it was, one line on standard
 // error says why, and the result is false.
+// Before writing, temporary files of earlier saves whose process is no
+// longer running are removed.
 bool WriteScoreFile(const std::string& bytes);
+
+// Removes the regular files ".Wimbolt.dat.<pid>.tmp" of the folder whose
+// process has ended.
+void RemoveStaleTempFiles(const std::string& folder);
 
 }  // namespace wimbolt

@@ -22,13 +22,16 @@ struct HeadlessOptions {
   std::string (*stateJson)() = nullptr;
 };
 
-void ConfigureHeadless(const HeadlessOptions& options);
+// False when the trace file cannot be opened for writing.
+bool ConfigureHeadless(const HeadlessOptions& options);
 // Parses one key-script line "FROM[-TO] KEY[+KEY...]"; false when malformed.
 bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out);
 // Scan code of a key-script name (ESC, RETURN, LEFT, A ...), 0 when unknown.
 int KeyScriptScanCode(const std::string& name);
 // Frames presented so far.
 int HeadlessFramesPresented();
+// The window title as last set.
+std::string HeadlessWindowTitle();
 // Milliseconds the game asked to sleep so far.
 int64_t HeadlessSleptMs();
 

@@ -1,6 +1,7 @@
 // The headless backend: the same game with no display, keys from a script,
 // a fixed random seed, no sleeping, and a per-frame trace for the tests.
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -69,10 +70,11 @@ void FlushRecord() {
 
 }  // namespace
 
-void ConfigureHeadless(const HeadlessOptions& o) {
+bool ConfigureHeadless(const HeadlessOptions& o) {
   options = o;
   if (trace) std::fclose(trace);
   trace = options.tracePath.empty() ? nullptr : std::fopen(options.tracePath.c_str(), "w");
+  return options.tracePath.empty() || trace != nullptr;
 }
 
 int KeyScriptScanCode(const std::string& name) {
@@ -117,6 +119,7 @@ bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out) {
 
 int HeadlessFramesPresented() { return presented; }
 int64_t HeadlessSleptMs() { return sleptMs; }
+std::string HeadlessWindowTitle() { return title; }
 
 void NoteRunningScreen(const char* name) { runningScreen = name; }
 void EndFramePass() { FlushRecord(); }
@@ -144,7 +147,12 @@ void BackendPresent(const uint32_t*) {
   FlushRecord();
   ++presented;
   auto shot = options.shots.find(presented);
-  if (shot != options.shots.end()) WriteFramePng(shot->second);
+  if (shot != options.shots.end() && !WriteFramePng(shot->second)) {
+    // A test that asked for a picture must not pass without it.
+    std::fprintf(stderr, "wimbolt-headless: cannot write the shot of frame %d to %s\n", presented,
+                 shot->second.c_str());
+    std::exit(1);
+  }
   recordPending = true;
   recordFrame = presented;
   recordScreen = runningScreen;
@@ -172,8 +180,12 @@ void BackendCloseWindow() { windowOpen = false; }
 
 void BackendShutDown() {
   FlushRecord();
-  if (trace) std::fclose(trace);
+  const bool traceFailed = trace != nullptr && (std::ferror(trace) != 0) | (std::fclose(trace) != 0);
   trace = nullptr;
+  if (traceFailed) {
+    std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed\n", options.tracePath.c_str());
+    std::exit(1);
+  }
 }
 
 void BackendNoteSound(const char* operation, int sound, int value) {

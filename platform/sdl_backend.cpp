@@ -4,6 +4,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -64,9 +67,30 @@ void NoteRunningScreen(const char*) {}
 void EndFramePass() {}
 void BackendNoteSound(const char*, int, int) {}
 
+namespace {
+[[noreturn]] void NoWindow(const char* why) {
+  std::fprintf(stderr, "wimbolt: cannot open the game window: %s\n", why);
+  SDL_Quit();
+  std::exit(1);
+}
+}  // namespace
+
 void BackendStart() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool driverAsked = asked != nullptr && asked[0] != 0;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!driverAsked && (x11 == nullptr || x11[0] == 0) && (wayland == nullptr || wayland[0] == 0))
+    NoWindow("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoWindow(SDL_GetError());
+  // Without a display SDL falls back to drivers that show nothing; a player
+  // would see no window and the game would run unseen. Those drivers are only
+  // taken when SDL_VIDEODRIVER asks for them.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    NoWindow("no display found (DISPLAY or WAYLAND_DISPLAY names no running server)");
   BackendOpenSound();
 }
 
@@ -74,6 +98,7 @@ void BackendOpenWindow(int clientWidth, int clientHeight, const std::string& cap
   if (window) return;
   window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             clientWidth, clientHeight, SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) NoWindow(SDL_GetError());
 }
 
 bool BackendWindowExists() { return window != nullptr; }

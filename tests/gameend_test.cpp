@@ -37,8 +37,8 @@ RunResult RunGameEnd(int score, std::vector<std::string> keys, int frames, bool 
   o.keys = std::move(keys);
   o.frames = frames;
   o.dataHome = dataHome;
-  o.extraArgs.push_back("--start-game-end");
-  if (completed) o.extraArgs.push_back("--completed");
+  o.extraArgs = {"--start-game-end"};
+  if (completed) o.extraArgs.emplace_back("--completed");
   return RunHeadless(o);
 }
 
@@ -303,6 +303,26 @@ TEST_F(GameEndInProcess, TheThirdLetterShowsSavingThenInsertsAndSaves) {
   int32_t scores[11] = {};
   ASSERT_EQ(ParseScoreFile(bytes, names, scores), ScoreFileAccepted);
   EXPECT_EQ(names[6], u"nnn");
+}
+
+TEST_F(GameEndInProcess, AFailedSaveSaysSoInTheTitleForTheSavesWait) {
+  const int n = LetterScanCode('N');
+  int64_t sleeps[2] = {};
+  for (const bool blocked : {false, true}) {
+    // With the data folder's place taken by a file the save cannot be made.
+    if (blocked) std::ofstream(dataHome + "/wimbolt") << "not a folder";
+    for (int i = 1; i <= 10; ++i) hofScores[i] = 600 - 50 * i, hofNames[i] = u"abc";
+    score = 333;
+    const int64_t before = HeadlessSleptMs();
+    EXPECT_EQ(Run(10, {{1, {n}}, {2, {n}}, {3, {n}}}), TitleScreen);
+    sleeps[blocked] = HeadlessSleptMs() - before;
+    EXPECT_EQ(HeadlessWindowTitle(), blocked ? " Saving score... failed" : " Saving score...");
+    // The rest of the screen is what a good save shows.
+    ExpectDrawn(SPR_SAVING_TEXT, 339, 301, 90, 90, 90);
+    EXPECT_EQ(hofNames[6], u"nnn");
+    if (!blocked) fs::remove_all(dataHome + "/wimbolt");
+  }
+  EXPECT_EQ(sleeps[0], sleeps[1]) << "the waits stay as they are";
 }
 
 TEST_F(GameEndInProcess, ALowScoreAfterLevel20ShowsCongratulationsAndTheNoScoreLine) {

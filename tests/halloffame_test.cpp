@@ -356,6 +356,44 @@ TEST_F(ScoreFileTest, AFailedOrKilledSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(GetTable(), kDefaults);
 }
 
+// A process id that is certainly not running: a child that has exited and
+// been reaped.
+pid_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(ScoreFileTest, ASaveRemovesTheTemporaryFilesOfEndedSavesOnly) {
+  fs::create_directories(folder);
+  const std::string ended = std::to_string(EndedProcessId());
+  struct Leftover {
+    std::string name;
+    bool folderNotFile;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {".Wimbolt.dat." + ended + ".tmp", false, true},
+      {".Wimbolt.dat.1.tmp", false, false},  // process 1 is always running
+      {".Wimbolt.dat." + std::to_string(getppid()) + ".tmp", false, false},
+      {".Wimbolt.dat." + ended + "x.tmp", false, false},
+      {".Wimbolt.dat.tmp", false, false},
+      {"Wimbolt.dat." + ended + ".tmp", false, false},
+      {".Other.dat." + ended + ".tmp", false, false},
+      {".Wimbolt.dat." + std::to_string(EndedProcessId()) + ".tmp", true, false},  // not a regular file
+  };
+  for (const Leftover& l : leftovers) {
+    if (l.folderNotFile) fs::create_directory(folder + "/" + l.name);
+    else WriteBytes(folder + "/" + l.name, "partial");
+  }
+  SetTable(kDefaults);
+  SaveScores();
+  for (const Leftover& l : leftovers) EXPECT_EQ(fs::exists(folder + "/" + l.name), !l.removed) << l.name;
+  EXPECT_EQ(ReadBytes(path), SavedBytes(kDefaults));
+}
+
 TEST_F(ScoreFileTest, KillingRepeatedSavesAtRandomPointsNeverDamagesTheFile) {
   const Table a = kDefaults;
   const Table b{std::vector<std::u16string>(10, u"bbb"), {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};

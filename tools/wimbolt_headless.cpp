@@ -1,5 +1,11 @@
 // The test driver: the real game on the headless backend, with scripted
 // keys, a fixed seed, a per-frame trace, screenshots and a sprite dump.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,12 +27,41 @@ namespace {
   std::exit(2);
 }
 
-long Number(const char* text, const char* option) {
+// A whole decimal number from `min` to `max`; anything else ends the run.
+long long Number(const char* text, const char* option, long long min, long long max) {
   char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (!text[0] || *end) Usage((std::string("bad number for ") + option).c_str());
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (!text[0] || *end || errno == ERANGE || v < min || v > max)
+    Usage((std::string("bad number for ") + option + " (" + std::to_string(min) + " to " +
+           std::to_string(max) + ")")
+              .c_str());
   return v;
 }
+
+// The seed: a whole unsigned decimal number of 64 bits.
+uint64_t Seed(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long v = std::strtoull(text, &end, 10);
+  if (text[0] < '0' || text[0] > '9' || *end || errno == ERANGE)
+    Usage("bad number for --seed (0 to 18446744073709551615)");
+  return v;
+}
+
+// A file the run will write: its folder must exist and be writable, and the
+// path must not name a folder.
+void CheckWritable(const std::string& path, const char* option) {
+  const size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat st;
+  if (path.empty() || path.back() == '/' || (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ||
+      access(dir.c_str(), W_OK) != 0)
+    Usage((std::string("cannot write ") + option + " file " + path).c_str());
+}
+
+// The key script: a regular file of at most 1 MiB.
+constexpr long long kMaxKeyScriptBytes = 1 << 20;
 
 }  // namespace
 
@@ -40,9 +75,12 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (arg == "--seed") {
-      options.seed = std::strtoull(value(), nullptr, 10);
+      options.seed = Seed(value());
     } else if (arg == "--keys") {
       const char* path = value();
+      struct stat st;
+      if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) Usage("the key script must be a readable file");
+      if (st.st_size > kMaxKeyScriptBytes) Usage("the key script is larger than 1 MiB");
       std::ifstream in(path);
       if (!in) Usage("cannot read the key script");
       std::string line;
@@ -57,24 +95,27 @@ int main(int argc, char** argv) {
         options.keys.push_back(range);
       }
     } else if (arg == "--frames") {
-      options.frameLimit = int(Number(value(), "--frames"));
+      options.frameLimit = int(Number(value(), "--frames", 1, INT_MAX));
     } else if (arg == "--trace") {
       options.tracePath = value();
+      CheckWritable(options.tracePath, "--trace");
     } else if (arg == "--shot") {
       const std::string shot = value();
       const size_t colon = shot.find(':');
       if (colon == std::string::npos) Usage("--shot takes N:FILE.png");
-      options.shots[int(Number(shot.substr(0, colon).c_str(), "--shot"))] = shot.substr(colon + 1);
+      const std::string file = shot.substr(colon + 1);
+      CheckWritable(file, "--shot");
+      options.shots[int(Number(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX))] = file;
     } else if (arg == "--start-level") {
-      const long level = Number(value(), "--start-level");
-      if (level < 1 || level > 20) Usage("--start-level takes 1 to 20");
-      wimbolt::testEntry.level = int(level);
+      wimbolt::testEntry.level = int(Number(value(), "--start-level", 1, 20));
     } else if (arg == "--start-score") {
       wimbolt::testEntry.hasScore = true;
-      wimbolt::testEntry.score = int(Number(value(), "--start-score"));
+      // The game's scores stop at 99999.
+      wimbolt::testEntry.score = int(Number(value(), "--start-score", 0, 99999));
     } else if (arg == "--start-lives") {
       wimbolt::testEntry.hasLives = true;
-      wimbolt::testEntry.lives = int(Number(value(), "--start-lives"));
+      // The lives counter is one signed byte.
+      wimbolt::testEntry.lives = int(Number(value(), "--start-lives", INT8_MIN, INT8_MAX));
     } else if (arg == "--start-game-end") {
       wimbolt::testEntry.gameEnd = true;
     } else if (arg == "--completed") {
@@ -86,6 +127,12 @@ int main(int argc, char** argv) {
       Usage(("unknown option " + arg).c_str());
     }
   }
-  wimbolt::ConfigureHeadless(options);
+  for (const auto& [frame, file] : options.shots)
+    if (options.frameLimit > 0 && frame > options.frameLimit)
+      Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());
+  if (!wimbolt::ConfigureHeadless(options)) {
+    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s\n", options.tracePath.c_str());
+    return 1;
+  }
   wimbolt::RunGame();
 }
