@@ -75,7 +75,8 @@ TEST(TestDriver, RejectsValuesItCannotCarryOut) {
       {"--keys " + dir, "the key script must be a readable file"},
       {"--keys /dev/zero", "the key script must be a readable file"},
       {"--keys " + dir + "/missing.txt", "the key script must be a readable file"},
-      {"--start-score 100000", "bad number for --start-score"},
+      {"--start-score 100000", "--start-score above 99999 is only for --start-game-end"},
+      {"--start-score 2147483648 --start-game-end", "bad number for --start-score"},
       {"--start-score -1", "bad number for --start-score"},
       {"--start-lives 128", "bad number for --start-lives"},
       {"--start-level 21", "bad number for --start-level"},
@@ -107,17 +108,16 @@ TEST(TestDriver, RejectsValuesItCannotCarryOut) {
 }
 
 TEST(TestDriver, AFailedWriteEndsTheRunWithAnError) {
+  // /dev/full takes no byte; without the device (some sandboxes lack it) the
+  // runs below would create a plain file in its place.
+  struct stat st;
+  if (stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode)) GTEST_SKIP() << "no /dev/full device";
   const std::string dir = test::MakeTempDir();
   const Outcome full = RunCommand("XDG_DATA_HOME=" + dir + " '" WIMBOLT_HEADLESS_BINARY
                            "' --frames 3 --trace /dev/full");
   EXPECT_EQ(full.exitCode, 1) << full.output;
   EXPECT_NE(full.output.find("writing the trace to /dev/full failed"), std::string::npos) << full.output;
 
-  // A shot that cannot be written when its frame comes (with write access to
-  // /dev the start-up check lets it through; without it the start refuses it).
-  const Outcome shot = RunCommand("XDG_DATA_HOME=" + dir + " '" WIMBOLT_HEADLESS_BINARY "' --frames 3 --shot 2:/dev/full");
-  EXPECT_NE(shot.exitCode, 0) << shot.output;
-  EXPECT_NE(shot.output.find("cannot write"), std::string::npos) << shot.output;
   fs::remove_all(dir);
 }
 

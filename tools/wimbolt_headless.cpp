@@ -110,8 +110,7 @@ int main(int argc, char** argv) {
       wimbolt::testEntry.level = int(Number(value(), "--start-level", 1, 20));
     } else if (arg == "--start-score") {
       wimbolt::testEntry.hasScore = true;
-      // The game's scores stop at 99999.
-      wimbolt::testEntry.score = int(Number(value(), "--start-score", 0, 99999));
+      wimbolt::testEntry.score = int(Number(value(), "--start-score", 0, INT32_MAX));
     } else if (arg == "--start-lives") {
       wimbolt::testEntry.hasLives = true;
       // The lives counter is one signed byte.
@@ -127,6 +126,10 @@ int main(int argc, char** argv) {
       Usage(("unknown option " + arg).c_str());
     }
   }
+  // A level starts from a score the game can reach; only the game-end screen,
+  // which limits the score to 99999 itself, takes a larger one.
+  if (wimbolt::testEntry.hasScore && wimbolt::testEntry.score > 99999 && !wimbolt::testEntry.gameEnd)
+    Usage("--start-score above 99999 is only for --start-game-end");
   for (const auto& [frame, file] : options.shots)
     if (options.frameLimit > 0 && frame > options.frameLimit)
       Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());
