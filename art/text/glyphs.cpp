@@ -750,23 +750,27 @@ void LayoutInfoLine(const char* text, const InfoSpacing& spacing, InfoLineLayout
     }
     const InfoGlyph* glyph = FindInfoGlyph(text[i]);
     if (glyph == nullptr) continue;
-    const int cell = static_cast<int>(spacing.closeSpacing || startsWord ? std::ceil(pen)
-                                                                         : std::floor(pen));
+    const InfoGlyphSetting* setting = nullptr;
+    for (int k = 0; k < spacing.settingCount && k < kMaxGlyphSettings; ++k)
+      if (spacing.settings[k].character == glyph->character) setting = &spacing.settings[k];
+    const bool roundUp = spacing.closeSpacing || (startsWord && !(setting && setting->penRoundedDown));
+    const int cell = static_cast<int>(roundUp ? std::ceil(pen) : std::floor(pen));
     const int inkLeft = cell + glyph->inkOffset;
-    for (int y = 0; y < glyph->rowCount; ++y)
+    const int rise = glyph->character == ',' && spacing.commasOneRowHigher ? 1 : 0;
+    for (int y = rise; y < glyph->rowCount; ++y)
       for (int x = 0; x < glyph->inkWidth; ++x) {
         const int px = inkLeft + x + kBias;
         if (glyph->rows[y][x] == '#' && px >= 0 && px < kTextMaxWidth)
-          layout.image.ink[y][px] = 1;
+          layout.image.ink[y - rise][px] = 1;
       }
-    if (glyph->rowCount > layout.image.height) layout.image.height = glyph->rowCount;
+    if (glyph->rowCount - rise > layout.image.height) layout.image.height = glyph->rowCount - rise;
     if (inkLeft + kBias < left) left = inkLeft + kBias;
     if (layout.glyphCount < kMaxInfoGlyphs) {
       layout.characters[layout.glyphCount] = glyph->character;
       layout.inkX[layout.glyphCount] = inkLeft + kBias;
       ++layout.glyphCount;
     }
-    pen += spacing.closeSpacing ? 13.0 : glyph->advance;
+    pen += spacing.closeSpacing ? 13.0 : setting ? setting->advance : glyph->advance;
     startsWord = false;
   }
   TrimTextImage(layout.image);

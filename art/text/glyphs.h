@@ -68,10 +68,23 @@ extern const InfoGlyph kInfoLettering[kInfoGlyphCount];
 const InfoGlyph* FindInfoGlyph(char c);
 
 constexpr int kMaxWordGaps = 16;
+
+// A sign set differently in one line: its own advance, and whether it stands
+// at its pen position rounded down even where it starts a word.
+struct InfoGlyphSetting {
+  char character;
+  double advance;
+  bool penRoundedDown;
+};
+constexpr int kMaxGlyphSettings = 2;
+
 struct InfoSpacing {
   bool closeSpacing;
   int wordGapCount;                // gaps past the list are 13.5 px
   double wordGaps[kMaxWordGaps];
+  int settingCount = 0;
+  InfoGlyphSetting settings[kMaxGlyphSettings] = {};
+  bool commasOneRowHigher = false;  // comma tails in rows 9 to 13 rather than 10 to 14
 };
 
 constexpr int kMaxInfoGlyphs = 80;
