@@ -23,6 +23,16 @@ void MirrorCanvasRows(const Canvas& from, Canvas& to, int top, int bottom) {
     for (int x = 0; x < from.width; ++x) to.pixel[y][x] = from.pixel[y][from.width - 1 - x];
 }
 
+void PaintGridFrames(Canvas* pictures, int count, int width, int height, const CellGrid& grid,
+                     const char* const* frameRows) {
+  for (int f = 0; f < count; ++f) {
+    CellGrid frame = grid;
+    frame.rows = frameRows + f * grid.rowCount;
+    ClearCanvas(pictures[f], width, height);
+    PaintCellGrid(pictures[f], frame);
+  }
+}
+
 void PlotFlatColourSet(int first, const Canvas* pictures, const int frameToPicture[3]) {
   static const uint32_t kPairs[5][1][2] = {
       {{kFlatEnemyColours[0], kFlatEnemyColours[0]}}, {{kFlatEnemyColours[0], kFlatEnemyColours[1]}},

@@ -22,6 +22,12 @@ void ShiftCanvasRows(Canvas& canvas, int top, int bottom, int dx);
 // left to right; both canvases have the same width.
 void MirrorCanvasRows(const Canvas& from, Canvas& to, int top, int bottom);
 
+// Empties the first `count` pictures at width x height and paints into
+// picture f the grid `grid` (its own rows ignored) with the rows
+// frameRows[f * grid.rowCount] onwards: frames written one after another.
+void PaintGridFrames(Canvas* pictures, int count, int width, int height, const CellGrid& grid,
+                     const char* const* frameRows);
+
 // The game's five flat enemy colours, enemy 1 to 5: violet, pink, yellow,
 // green and grey.
 constexpr uint32_t kFlatEnemyColours[5] = {Ink(134, 122, 222), Ink(193, 129, 120),

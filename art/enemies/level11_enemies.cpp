@@ -13,30 +13,55 @@ namespace {
 const GridLegend kVisorInks[] = {
     {'B', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}, {'P', Ink(146, 74, 64)}};
 
-// Block rows 3 to 17 (block rows 0 to 2 stay empty): on the left shoe, on
-// both shoes with the body dipped, on the right shoe.
+// Block rows 3 to 17 of the first two frames; block rows 0 to 2 stay empty.
 constexpr int kRows = 15;
-const char* const kVisor[3][kRows] = {
-    {"---BBBBBB---", "--BBWWWWBB--", "BBWWPWWPWWBB", "BBWWPWWPWWBB", "BBWWPWWPWWBB",
-     "--BBWWWWBB--", "---BBBBBB---", "-----BB-----", "-----BB-----", "---BB--BB---",
-     "--BB----BB--", "--BB----BB--", "--BB----WW--", "--WW----WWWW", "WWWW--------"},
-    {"------------", "---BBBBBB---", "--BBWWWWBB--", "BBWPWWWWPWBB", "BBWPWWWWPWBB",
-     "BBWPWWWWPWBB", "--BBWWWWBB--", "---BBBBBB---", "-----BB-----", "-----BB-----",
-     "---BB--BB---", "--BB----BB--", "--BB----BB--", "--WW----WW--", "WWWW----WWWW"},
-    {"---BBBBBB---", "--BBWWWWBB--", "BBPWWWWWWPBB", "BBPWWWWWWPBB", "BBPWWWWWWPBB",
-     "--BBWWWWBB--", "---BBBBBB---", "-----BB-----", "-----BB-----", "---BB--BB---",
-     "--BB----BB--", "--BB----BB--", "--WW----BB--", "WWWW----WW--", "--------WWWW"},
+const char* const kVisor[2 * kRows] = {
+    // on the left shoe
+    "---BBBBBB---",
+    "--BBWWWWBB--",
+    "BBWWPWWPWWBB",
+    "BBWWPWWPWWBB",
+    "BBWWPWWPWWBB",
+    "--BBWWWWBB--",
+    "---BBBBBB---",
+    "-----BB-----",
+    "-----BB-----",
+    "---BB--BB---",
+    "--BB----BB--",
+    "--BB----BB--",
+    "--BB----WW--",
+    "--WW----WWWW",
+    "WWWW--------",
+    // both shoes down, the body dipped
+    "------------",
+    "---BBBBBB---",
+    "--BBWWWWBB--",
+    "BBWPWWWWPWBB",
+    "BBWPWWWWPWBB",
+    "BBWPWWWWPWBB",
+    "--BBWWWWBB--",
+    "---BBBBBB---",
+    "-----BB-----",
+    "-----BB-----",
+    "---BB--BB---",
+    "--BB----BB--",
+    "--BB----BB--",
+    "--WW----WW--",
+    "WWWW----WWWW",
 };
 constexpr int kTop = 1 + 2 * 3;  // pixel row of block row 3
+
+// On the right shoe: the left-shoe frame mirrored, the pupils moved out
+// against the stubs on block rows 5 to 7.
+const char* const kPupilsOut[] = {"BBPWWWWWWPBB", "BBPWWWWWWPBB", "BBPWWWWWWPBB"};
 
 }  // namespace
 
 void BuildVisorEnemySprites() {
   static Canvas pictures[3];
-  for (int f = 0; f < 3; ++f) {
-    ClearCanvas(pictures[f], 48, 37);
-    PaintCellGrid(pictures[f], {kVisor[f], 12, kRows, 4, 2, kVisorInks, 3, 0, kTop});
-  }
+  PaintGridFrames(pictures, 2, 48, 37, {nullptr, 12, kRows, 4, 2, kVisorInks, 3, 0, kTop}, kVisor);
+  MirrorCanvas(pictures[0], pictures[2]);
+  PaintCellGrid(pictures[2], {kPupilsOut, 12, 3, 4, 2, kVisorInks, 3, 0, kTop + 2 * 2});
   const int frameToPicture[3] = {0, 1, 2};
   PlotFlatColourSet(SPR_ENEMY_VISOR, pictures, frameToPicture);
 }

@@ -12,30 +12,75 @@ namespace {
 const GridLegend kInvaderInks[] = {{'B', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}};
 
 constexpr int kRows = 19;
-// Legs out, half in, fully in.
-const char* const kInvader[3][kRows] = {
-    {"............", ".B........B.", "..B......B..", "...B....B...", "....B..B....",
-     "....BBBB....", "...BBBBBB...", "..BBBBBBBB..", ".BB..BB..BB.", "BBB..BB..BBB",
-     "BBBWWBBWWBBB", ".BBWWBBWWBB.", "..BBBBBBBB..", "...BBBBBB...", "....BBBB....",
-     "....B..B....", "...B....B...", "..B......B..", ".B........B."},
-    {"............", "............", "............", "...B....B...", "....B..B....",
-     "....BBBB....", "...BBBBBB...", "..BBBBBBBB..", ".BBWWBBWWBB.", ".BB..BB..BB.",
-     ".BB..BB..BB.", ".BBWWBBWWBB.", "..BBBBBBBB..", "...BBBBBB...", "....BBBB....",
-     "....B..B....", "...B....B...", "............", "............"},
-    {"............", "............", "............", "............", "............",
-     "....BBBB....", "...BBBBBB...", "..BBBBBBBB..", "..BWWBBWWB..", "..BWWBBWWB..",
-     "..B..BB..B..", "..B..BB..B..", "..BBBBBBBB..", "...BBBBBB...", "....BBBB....",
-     "............", "............", "............", "............"},
+// Cell rows 0 to 18 of each frame.
+const char* const kInvader[3 * kRows] = {
+    // legs out
+    "............",
+    ".B........B.",
+    "..B......B..",
+    "...B....B...",
+    "....B..B....",
+    "....BBBB....",
+    "...BBBBBB...",
+    "..BBBBBBBB..",
+    ".BB..BB..BB.",
+    "BBB..BB..BBB",
+    "BBBWWBBWWBBB",
+    ".BBWWBBWWBB.",
+    "..BBBBBBBB..",
+    "...BBBBBB...",
+    "....BBBB....",
+    "....B..B....",
+    "...B....B...",
+    "..B......B..",
+    ".B........B.",
+    // legs half in
+    "............",
+    "............",
+    "............",
+    "...B....B...",
+    "....B..B....",
+    "....BBBB....",
+    "...BBBBBB...",
+    "..BBBBBBBB..",
+    ".BBWWBBWWBB.",
+    ".BB..BB..BB.",
+    ".BB..BB..BB.",
+    ".BBWWBBWWBB.",
+    "..BBBBBBBB..",
+    "...BBBBBB...",
+    "....BBBB....",
+    "....B..B....",
+    "...B....B...",
+    "............",
+    "............",
+    // legs fully in
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "....BBBB....",
+    "...BBBBBB...",
+    "..BBBBBBBB..",
+    "..BWWBBWWB..",
+    "..BWWBBWWB..",
+    "..B..BB..B..",
+    "..B..BB..B..",
+    "..BBBBBBBB..",
+    "...BBBBBB...",
+    "....BBBB....",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 
 }  // namespace
 
 void BuildInvaderEnemySprites() {
   static Canvas pictures[3];
-  for (int f = 0; f < 3; ++f) {
-    ClearCanvas(pictures[f], 48, 38);
-    PaintCellGrid(pictures[f], {kInvader[f], 12, kRows, 4, 2, kInvaderInks, 2});
-  }
+  PaintGridFrames(pictures, 3, 48, 38, {nullptr, 12, kRows, 4, 2, kInvaderInks, 2}, kInvader);
   ShiftCanvasRows(pictures[1], 28, 33, -2);  // cell rows 14 to 16 of the middle frame
   const int frameToPicture[3] = {0, 1, 2};
   PlotFlatColourSet(SPR_ENEMY_INVADER, pictures, frameToPicture);
