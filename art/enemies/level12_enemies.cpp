@@ -27,7 +27,7 @@ const char* const kBody[] = {
     "VVV..V..VVV",
     ".NNNNNNNNN.",
     "..NN...NN..",
-    "...NNNNN...",
+    "....NNN....",
     "....N.N....",
 };
 
