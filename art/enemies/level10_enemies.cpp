@@ -1,8 +1,57 @@
-// Placeholder pictures until this art is drawn.
+// Level 10's enemies: a snake with two big white eyes rearing up on its
+// coiled body, crouched, upright, then lifted clear of the ground. One band
+// table holds the picture; each frame gives its bands their own heights.
 #include "art/builders.h"
+#include "art/enemies/canvas_ops_b.h"
+#include "shell/numbers.h"
 
 namespace wimbolt {
 
-void BuildSnakeEnemySprites() { BuildPlaceholderSprites(44); }
+namespace {
+
+const GridLegend kSnakeInks[] = {{'C', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}};
+
+// From the head down: eye tops, eyes with their open pupils, the head
+// closing and narrowing, the neck, the coil shaped like a 2, and the tail.
+constexpr int kBands = 13;
+const char* const kSnakeBands[kBands] = {
+    "WWCCWW",  // eye tops, top of the head
+    "W.CC.W",  // eyes with pupils
+    "CCCCCC",  // head, full width
+    ".CCCC.",  // head, narrowing
+    "..CC..",  // neck
+    "..CCC.",  // bend to the right
+    "...CCC",  // bend to the right
+    ".....C",  // down the right-hand side
+    "..CCCC",  // swing back to the left
+    ".CCCC.",  // swing back to the left
+    ".C....",  // down the left-hand side
+    ".CCCCC",  // join to the tail
+    "..CCCC",  // tail along the bottom
+};
+
+// Pixel rows per band: crouched (no join to the tail), upright, and upright
+// again for the lifted frame.
+const int kBandHeights[2][kBands] = {
+    {2, 4, 2, 2, 4, 4, 2, 2, 2, 2, 2, 0, 2},
+    {2, 4, 2, 2, 4, 2, 2, 4, 2, 2, 4, 2, 2},
+};
+struct SnakeFrame { int heights, top; };
+constexpr SnakeFrame kFrames[3] = {{0, 7}, {1, 3}, {1, 0}};
+
+}  // namespace
+
+void BuildSnakeEnemySprites() {
+  static Canvas pictures[3];
+  for (int f = 0; f < 3; ++f) {
+    int rowEdges[kBands + 1];
+    EdgesFromSizes(kBandHeights[kFrames[f].heights], kBands, rowEdges);
+    ClearCanvas(pictures[f], 48, 37);
+    PaintCellGrid(pictures[f], {kSnakeBands, 6, kBands, 4, 0, kSnakeInks, 2, 11, kFrames[f].top,
+                                nullptr, rowEdges});
+  }
+  const int frameToPicture[3] = {0, 1, 2};
+  PlotFlatColourSet(SPR_ENEMY_SNAKE, pictures, frameToPicture);
+}
 
 }  // namespace wimbolt
