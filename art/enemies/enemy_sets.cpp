@@ -18,6 +18,19 @@ void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int w
   }
 }
 
+const int kFramesInOrder[3] = {0, 1, 2};
+
+EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,
+                             const CellGrid& layout, int width, int height) {
+  EnemyFrames frames;
+  for (int i = 0; i < count && i < 4; ++i) {
+    CellGrid grid = layout;
+    grid.rows = frameRows[i];
+    PaintGridPictures(&frames.picture[i], &grid, 1, width, height);
+  }
+  return frames;
+}
+
 void PlotBodyColourSet(int first, const Canvas* pictures, const int frameToPicture[3],
                        uint32_t drawnBody, const uint32_t* bodies, int variantCount) {
   uint32_t pairs[5][1][2];

@@ -27,6 +27,18 @@ void PaintBox(Canvas& canvas, int left, int top, int right, int bottom, uint32_t
 void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,
                        int height);
 
+// The frame pictures of a set, painted once.
+struct EnemyFrames {
+  Canvas picture[4];
+};
+// Picture i is the grid `layout` with the letter rows frameRows[i], painted
+// on an empty width x height canvas.
+EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,
+                             const CellGrid& layout, int width, int height);
+
+// Frames 1, 2 and 3 showing pictures 0, 1 and 2.
+extern const int kFramesInOrder[3];
+
 // The pictures are drawn with body ink `drawnBody`; variant v (0-based) shows
 // them with bodies[v] in its place, as sprites first + 3 v + frame - 1.
 void PlotBodyColourSet(int first, const Canvas* pictures, const int frameToPicture[3],

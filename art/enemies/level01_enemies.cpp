@@ -12,9 +12,14 @@ namespace {
 constexpr GridLegend kChomperLegend[] = {
     {'B', kEnemyYellow}, {'O', kEnemyWhite}, {'R', kEnemyBrown}};
 
-const char* const kJawShut[] = {
+// The brows stay at the top while the rest of the face drops a cell row (2
+// pixels) with each wider opening of the jaw.
+const char* const kBrows[] = {
     "......RRRR....RRRR......",
     "....RR....RRRR....RR....",
+};
+// Eyes, cheeks, upper lip and upper teeth, the same in every frame.
+const char* const kUpperFace[] = {
     "......OOOO....OOOO......",
     "BB....OOOO....OOOO....BB",
     "BB....OORR....RROO....BB",
@@ -22,24 +27,17 @@ const char* const kJawShut[] = {
     "BBBBBBBBBBBBBBBBBBBBBBBB",
     "BB..OOOO........OOOO..BB",
     "BB..OOOO........OOOO..BB",
+};
+// The jaw shut: the tongue rests in it, closed about by the lower lip.
+const char* const kJawShut[] = {
     "BBBB..OO........OO..BBBB",
     "BBBBBBBB..RRRR..BBBBBBBB",
     "..BBBBBBBBRRRRBBBBBBBB..",
     "....BBBBBBBBBBBBBBBB....",
     "........BBBBBBBB........",
 };
-
+// Half open: the tongue stands free and two lower teeth rise.
 const char* const kJawHalfOpen[] = {
-    "......RRRR....RRRR......",
-    "....RR....RRRR....RR....",
-    "........................",
-    "......OOOO....OOOO......",
-    "BB....OOOO....OOOO....BB",
-    "BB....OORR....RROO....BB",
-    "BBBBBBOORR....RROOBBBBBB",
-    "BBBBBBBBBBBBBBBBBBBBBBBB",
-    "BB..OOOO........OOOO..BB",
-    "BB..OOOO........OOOO..BB",
     "BB....OO........OO....BB",
     "BB........RRRR........BB",
     "BBBB......RRRR......BBBB",
@@ -49,20 +47,8 @@ const char* const kJawHalfOpen[] = {
     "....BBBBBBBBBBBBBBBB....",
     "........BBBBBBBB........",
 };
-
-// The wide-open jaw down to the chin's last row, which follows separately.
+// Wide open, down to the chin's last row, which follows separately.
 const char* const kJawWideOpen[] = {
-    "......RRRR....RRRR......",
-    "....RR....RRRR....RR....",
-    "........................",
-    "........................",
-    "......OOOO....OOOO......",
-    "BB....OOOO....OOOO....BB",
-    "BB....OORR....RROO....BB",
-    "BBBBBBOORR....RROOBBBBBB",
-    "BBBBBBBBBBBBBBBBBBBBBBBB",
-    "BB..OOOO........OOOO..BB",
-    "BB..OOOO........OOOO..BB",
     "BB....OO........OO....BB",
     "BB....................BB",
     "BB........RRRR........BB",
@@ -76,31 +62,37 @@ const char* const kJawWideOpen[] = {
 const char* const kChinCentred[] = {"......BBBBBBBBBBBB......"};
 const char* const kChinLeft[] = {".....BBBBBBBBBBBB......."};
 
+constexpr int kUpperFaceRows = 7;
 constexpr int kWideOpenChinY = 40;
 
-struct ChomperPictures {
-  // Jaw shut, half open, wide open with a centred chin, wide open with the
-  // chin 2 pixels to the left.
-  Canvas picture[4];
-};
-
-CellGrid ChomperGrid(const char* const* rows, int rowCount, int originY = 0) {
+CellGrid ChomperGrid(const char* const* rows, int rowCount, int originY) {
   return {rows, 24, rowCount, 2, 2, kChomperLegend, 3, 0, originY};
 }
 
-ChomperPictures PaintChomperPictures() {
-  ChomperPictures p;
-  const CellGrid grids[4] = {ChomperGrid(kJawShut, 14), ChomperGrid(kJawHalfOpen, 18),
-                             ChomperGrid(kJawWideOpen, 20), ChomperGrid(kJawWideOpen, 20)};
-  const int heights[4] = {28, 36, 42, 42};
-  for (int i = 0; i < 4; ++i) PaintGridPictures(&p.picture[i], &grids[i], 1, 48, heights[i]);
+// Jaw shut, half open, wide open with a centred chin, wide open with the
+// chin 2 pixels to the left.
+EnemyFrames PaintChomperPictures() {
+  EnemyFrames p;
+  const CellGrid jaws[3] = {ChomperGrid(kJawShut, 5, 0), ChomperGrid(kJawHalfOpen, 8, 0),
+                            ChomperGrid(kJawWideOpen, 9, 0)};
+  const int heights[3] = {28, 36, 42};
+  for (int i = 0; i < 4; ++i) {
+    const int f = i < 3 ? i : 2;
+    const int faceY = 4 + 2 * f;
+    ClearCanvas(p.picture[i], 48, heights[f]);
+    PaintCellGrid(p.picture[i], ChomperGrid(kBrows, 2, 0));
+    PaintCellGrid(p.picture[i], ChomperGrid(kUpperFace, kUpperFaceRows, faceY));
+    CellGrid jaw = jaws[f];
+    jaw.originY = faceY + 2 * kUpperFaceRows;
+    PaintCellGrid(p.picture[i], jaw);
+  }
   PaintCellGrid(p.picture[2], ChomperGrid(kChinCentred, 1, kWideOpenChinY));
   PaintCellGrid(p.picture[3], ChomperGrid(kChinLeft, 1, kWideOpenChinY));
   return p;
 }
 
 void BuildChomperSet(int first, uint32_t body, bool chinLeft) {
-  static const ChomperPictures pictures = PaintChomperPictures();
+  static const EnemyFrames pictures = PaintChomperPictures();
   const int frames[3] = {0, 1, chinLeft ? 3 : 2};
   PlotBodyColourSet(first, pictures.picture, frames, kEnemyYellow, &body, 1);
 }

@@ -34,23 +34,12 @@ const char* const kTallPose[] = {
 
 constexpr int kShort = 0, kMiddle = 1, kTall = 2;
 
-struct BlobPictures {
-  Canvas pose[3];
-};
-
-BlobPictures PaintBlobPictures() {
-  BlobPictures p;
-  const CellGrid grids[3] = {{kShortPose, 11, 18, 4, 2, kBlobLegend, 3, 2, 0},
-                             {kMiddlePose, 11, 18, 4, 2, kBlobLegend, 3, 2, 0},
-                             {kTallPose, 11, 18, 4, 2, kBlobLegend, 3, 2, 0}};
-  PaintGridPictures(p.pose, grids, 3, 48, 36);
-  return p;
-}
-
 void BuildBlobSet(int first, uint32_t body, bool standsTall) {
-  static const BlobPictures pictures = PaintBlobPictures();
+  static const char* const* const kPoses[3] = {kShortPose, kMiddlePose, kTallPose};
+  static const EnemyFrames pictures =
+      PaintEnemyFrames(kPoses, 3, {nullptr, 11, 18, 4, 2, kBlobLegend, 3, 2, 0}, 48, 36);
   const int frames[3] = {standsTall ? kTall : kShort, kMiddle, kTall};
-  PlotBodyColourSet(first, pictures.pose, frames, kEnemyViolet, &body, 1);
+  PlotBodyColourSet(first, pictures.picture, frames, kEnemyViolet, &body, 1);
 }
 
 }  // namespace

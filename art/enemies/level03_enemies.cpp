@@ -12,38 +12,45 @@ namespace {
 constexpr GridLegend kStalkEyeLegend[] = {
     {'V', kEnemyPink}, {'W', kEnemyWhite}, {'B', kEnemyBrown}};
 
+// Brows, eyes and stalks above the body, block rows 0 to 8.
 const char* const kEyesLow[] = {
     "...........", "...B...B...", "..B.B.B.B..", "...........", "..VVV.VVV..",
-    "..V.V.V.V..", "..V.V.V.V..", "...V...V...", "...V...V...", "...VVVVV...",
-    "..VVWWWVV..", ".VWW...WWV.", ".VW.....WV.", "VWW.....WWV", "VW.......WV",
-    "VW..BBB..WV", ".V...B...V.", ".VWWWWWWWV.", "..VVVVVVV..", "...B...B...",
-    ".BBB...BBB.",
+    "..V.V.V.V..", "..V.V.V.V..", "...V...V...", "...V...V...",
 };
 const char* const kEyesMiddle[] = {
     "...........", "...B...B...", "..B.B.B.B..", "..VVV.VVV..", "..V.V.V.V..",
-    "..V.V.V.V..", "...V...V...", "...V...V...", "...V...V...", "...VVVVV...",
-    "..VVWWWVV..", ".VWWWWWWWV.", ".VWW...WWV.", "VWWW...WWWV", "VWW.....WWV",
-    "VWW.BBB.WWV", ".VW..B..WV.", ".VWWWWWWWV.", "..VVVVVVV..", "..B.....B..",
-    "BBB.....BBB",
+    "..V.V.V.V..", "...V...V...", "...V...V...", "...V...V...",
 };
 const char* const kEyesHigh[] = {
     "...B...B...", "..B.B.B.B..", "..VVV.VVV..", "..V.V.V.V..", "..V.V.V.V..",
-    "...V...V...", "...V...V...", "...V...V...", "...V...V...", "...VVVVV...",
-    "..VVWWWVV..", ".VWW...WWV.", ".VW.....WV.", "VWW.....WWV", "VW.......WV",
-    "VW..BBB..WV", ".V...B...V.", ".VWWWWWWWV.", "..VVVVVVV..", "...B...B...",
-    ".BBB...BBB.",
+    "...V...V...", "...V...V...", "...V...V...", "...V...V...",
+};
+// The body with its lining, mouth and legs, block rows 9 to 20: plain in
+// the outer frames, swollen with the legs spread in the middle one.
+const char* const kPlainBody[] = {
+    "...VVVVV...", "..VVWWWVV..", ".VWW...WWV.", ".VW.....WV.", "VWW.....WWV", "VW.......WV",
+    "VW..BBB..WV", ".V...B...V.", ".VWWWWWWWV.", "..VVVVVVV..", "...B...B...", ".BBB...BBB.",
+};
+const char* const kSwollenBody[] = {
+    "...VVVVV...", "..VVWWWVV..", ".VWWWWWWWV.", ".VWW...WWV.", "VWWW...WWWV", "VWW.....WWV",
+    "VWW.BBB.WWV", ".VW..B..WV.", ".VWWWWWWWV.", "..VVVVVVV..", "..B.....B..", "BBB.....BBB",
 };
 
-struct StalkEyePictures {
-  Canvas frame[3];
-};
+constexpr int kBodyY = 18;
 
-StalkEyePictures PaintStalkEyePictures() {
-  StalkEyePictures p;
-  const CellGrid grids[3] = {{kEyesLow, 11, 21, 4, 2, kStalkEyeLegend, 3, 2, 0},
-                             {kEyesMiddle, 11, 21, 4, 2, kStalkEyeLegend, 3, 2, 0},
-                             {kEyesHigh, 11, 21, 4, 2, kStalkEyeLegend, 3, 2, 0}};
-  PaintGridPictures(p.frame, grids, 3, 48, 42);
+CellGrid StalkEyeGrid(const char* const* rows, int rowCount, int originY) {
+  return {rows, 11, rowCount, 4, 2, kStalkEyeLegend, 3, 2, originY};
+}
+
+EnemyFrames PaintStalkEyePictures() {
+  const char* const* const tops[3] = {kEyesLow, kEyesMiddle, kEyesHigh};
+  const char* const* const bodies[3] = {kPlainBody, kSwollenBody, kPlainBody};
+  EnemyFrames p;
+  for (int f = 0; f < 3; ++f) {
+    ClearCanvas(p.picture[f], 48, 42);
+    PaintCellGrid(p.picture[f], StalkEyeGrid(tops[f], 9, 0));
+    PaintCellGrid(p.picture[f], StalkEyeGrid(bodies[f], 12, kBodyY));
+  }
   return p;
 }
 
@@ -53,9 +60,9 @@ constexpr uint32_t kStalkEyeBodies[5] = {kEnemyPink, kEnemyViolet, kEnemyYellow,
 }  // namespace
 
 void BuildStalkEyeEnemySprites() {
-  static const StalkEyePictures pictures = PaintStalkEyePictures();
-  const int frames[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_STALKEYE, pictures.frame, frames, kEnemyPink, kStalkEyeBodies, 5);
+  static const EnemyFrames pictures = PaintStalkEyePictures();
+  PlotBodyColourSet(SPR_ENEMY_STALKEYE, pictures.picture, kFramesInOrder, kEnemyPink,
+                    kStalkEyeBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -33,27 +33,15 @@ const char* const kStretched[] = {
     "X..........X",
 };
 
-struct SpiderPictures {
-  Canvas frame[3];
-};
-
-SpiderPictures PaintSpiderPictures() {
-  SpiderPictures p;
-  const CellGrid grids[3] = {{kCrouch, 12, 21, 4, 2, kSpiderLegend, 1},
-                             {kRising, 12, 21, 4, 2, kSpiderLegend, 1},
-                             {kStretched, 12, 21, 4, 2, kSpiderLegend, 1}};
-  PaintGridPictures(p.frame, grids, 3, 48, 42);
-  return p;
-}
-
 }  // namespace
 
 // The three spider frames, then the mallet runner of the same level.
 void BuildSpiderEnemySprites() {
-  static const SpiderPictures pictures = PaintSpiderPictures();
-  const int frames[3] = {0, 1, 2};
+  static const char* const* const kFrames[3] = {kCrouch, kRising, kStretched};
+  static const EnemyFrames pictures =
+      PaintEnemyFrames(kFrames, 3, {nullptr, 12, 21, 4, 2, kSpiderLegend, 1}, 48, 42);
   const EnemyVariant asDrawn = {nullptr, 0};
-  PlotVariantSet(SPR_ENEMY_SPIDER, pictures.frame, frames, &asDrawn, 1);
+  PlotVariantSet(SPR_ENEMY_SPIDER, pictures.picture, kFramesInOrder, &asDrawn, 1);
   BuildMalletSprite();
 }
 

@@ -35,25 +35,14 @@ const char* const kRisen[] = {
     "B.B......B.B", "B.B......B.B", "B..B....B..B", "B..B....B..B",
 };
 
-struct CrabPictures {
-  Canvas frame[3];
-};
-
-CrabPictures PaintCrabPictures() {
-  CrabPictures p;
-  const CellGrid grids[3] = {{kCrouched, 12, 19, 4, 2, kCrabLegend, 3},
-                             {kRising, 12, 19, 4, 2, kCrabLegend, 3},
-                             {kRisen, 12, 19, 4, 2, kCrabLegend, 3}};
-  PaintGridPictures(p.frame, grids, 3, 48, 38);
-  return p;
-}
-
 }  // namespace
 
 void BuildCrabEnemySprites() {
-  static const CrabPictures pictures = PaintCrabPictures();
-  const int frames[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_CRAB, pictures.frame, frames, kEnemyViolet, kUsualEnemyBodies, 5);
+  static const char* const* const kFrames[3] = {kCrouched, kRising, kRisen};
+  static const EnemyFrames pictures =
+      PaintEnemyFrames(kFrames, 3, {nullptr, 12, 19, 4, 2, kCrabLegend, 3}, 48, 38);
+  PlotBodyColourSet(SPR_ENEMY_CRAB, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

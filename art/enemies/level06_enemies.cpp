@@ -36,14 +36,10 @@ void PaintSpan(Canvas& canvas, int top, const RowSpan& span, uint32_t ink) {
   PaintBox(canvas, span.left, top + span.top, span.right, top + span.bottom, ink);
 }
 
-struct CyclopsPictures {
-  Canvas frame[3];
-};
-
-CyclopsPictures PaintCyclopsPictures() {
-  CyclopsPictures p;
+EnemyFrames PaintCyclopsPictures() {
+  EnemyFrames p;
   for (int f = 0; f < 3; ++f) {
-    Canvas& c = p.frame[f];
+    Canvas& c = p.picture[f];
     const int t = kFrames[f].bodyTop;
     ClearCanvas(c, 48, 30);
     for (const RowSpan& span : kOutline) PaintSpan(c, t, span, kEnemyViolet);
@@ -57,10 +53,9 @@ CyclopsPictures PaintCyclopsPictures() {
 }  // namespace
 
 void BuildCyclopsEnemySprites() {
-  static const CyclopsPictures pictures = PaintCyclopsPictures();
-  const int frames[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_CYCLOPS, pictures.frame, frames, kEnemyViolet, kUsualEnemyBodies,
-                    5);
+  static const EnemyFrames pictures = PaintCyclopsPictures();
+  PlotBodyColourSet(SPR_ENEMY_CYCLOPS, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

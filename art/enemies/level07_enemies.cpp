@@ -24,26 +24,20 @@ const char* const kTurnedLeft[] = {
     "..MMBBBBBB..", "...BBBBBB...", "....BBBB....",
 };
 
-struct BallFacePictures {
-  Canvas view[3];
-};
-
-BallFacePictures PaintBallFacePictures() {
-  BallFacePictures p;
-  const CellGrid grids[2] = {{kFront, 12, 18, 4, 2, kBallFaceLegend, 3},
-                             {kTurnedLeft, 12, 18, 4, 2, kBallFaceLegend, 3}};
-  PaintGridPictures(p.view, grids, 2, 48, 36);
-  MirrorCanvas(p.view[1], p.view[2]);
+EnemyFrames PaintBallFacePictures() {
+  static const char* const* const kViews[2] = {kFront, kTurnedLeft};
+  EnemyFrames p =
+      PaintEnemyFrames(kViews, 2, {nullptr, 12, 18, 4, 2, kBallFaceLegend, 3}, 48, 36);
+  MirrorCanvas(p.picture[1], p.picture[2]);
   return p;
 }
 
 }  // namespace
 
 void BuildBallFaceEnemySprites() {
-  static const BallFacePictures pictures = PaintBallFacePictures();
-  const int views[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_BALLFACE, pictures.view, views, kEnemyViolet, kUsualEnemyBodies,
-                    5);
+  static const EnemyFrames pictures = PaintBallFacePictures();
+  PlotBodyColourSet(SPR_ENEMY_BALLFACE, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -30,26 +30,14 @@ const char* const kWideStance[] = {
     ".BB......BB.", ".BB......BB.", ".FF......FF.",
 };
 
-struct GoggleBotPictures {
-  Canvas frame[3];
-};
-
-GoggleBotPictures PaintGoggleBotPictures() {
-  GoggleBotPictures p;
-  const CellGrid grids[3] = {{kNarrowStance, 12, 18, 4, 2, kGoggleBotLegend, 3},
-                             {kMiddleStance, 12, 18, 4, 2, kGoggleBotLegend, 3},
-                             {kWideStance, 12, 18, 4, 2, kGoggleBotLegend, 3}};
-  PaintGridPictures(p.frame, grids, 3, 48, 36);
-  return p;
-}
-
 }  // namespace
 
 void BuildGoggleBotEnemySprites() {
-  static const GoggleBotPictures pictures = PaintGoggleBotPictures();
-  const int frames[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_GOGGLEBOT, pictures.frame, frames, kEnemyViolet, kUsualEnemyBodies,
-                    5);
+  static const char* const* const kFrames[3] = {kNarrowStance, kMiddleStance, kWideStance};
+  static const EnemyFrames pictures =
+      PaintEnemyFrames(kFrames, 3, {nullptr, 12, 18, 4, 2, kGoggleBotLegend, 3}, 48, 36);
+  PlotBodyColourSet(SPR_ENEMY_GOGGLEBOT, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt
