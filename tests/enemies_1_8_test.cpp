@@ -224,6 +224,7 @@ TEST(EnemyArtLevels1To8, ChompersOpenTheirJawsUnderFixedBrows) {
   const int kHeights[3] = {28, 36, 42};
   const int kLip[3] = {12, 14, 16};
   const int kEyesTop[3] = {4, 6, 8};
+  const int kSideWalls[3][2] = {{6, 21}, {8, 27}, {10, 33}};  // rows reaching both edges
   for (int first : {64, 82, 85, 88, 91})
     for (int f = 0; f < 3; ++f) {
       const int n = first + f, h = kHeights[f];
@@ -239,8 +240,12 @@ TEST(EnemyArtLevels1To8, ChompersOpenTheirJawsUnderFixedBrows) {
       EXPECT_TRUE(BoxShows(n, 0, 4, 47, kEyesTop[f] - 1, kClear));
       EXPECT_TRUE(BoxShows(n, 12, kEyesTop[f], 19, kEyesTop[f] + 3, kWhite));
       EXPECT_TRUE(BoxShows(n, 16, kEyesTop[f] + 4, 19, kEyesTop[f] + 7, kBrown));
-      for (int corner : {0, 1})
-        EXPECT_EQ(PixelRgb(n, corner * 47, 0), kClear);
+      for (int y = 0; y < h; ++y) {
+        const bool walls = PixelRgb(n, 0, y) != kClear && PixelRgb(n, 47, y) != kClear;
+        EXPECT_EQ(walls, y >= kSideWalls[f][0] && y <= kSideWalls[f][1]) << y;
+      }
+      EXPECT_EQ(PixelRgb(n, 0, 0), kClear);
+      EXPECT_EQ(PixelRgb(n, 47, 0), kClear);
       EXPECT_EQ(PixelRgb(n, 0, h - 1), kClear);
       EXPECT_EQ(PixelRgb(n, 47, h - 1), kClear);
     }
@@ -253,7 +258,7 @@ TEST(EnemyArtLevels1To8, ChompersOpenTheirJawsUnderFixedBrows) {
     EXPECT_EQ(RowRuns(n, 41), (Runs{{10, 24}})) << n;
     EXPECT_TRUE(RowsMirrored(n, 0, 39)) << n;
   }
-  // Green and yellow differ only in their body colour apart from that row.
+  // Frames 1 and 2 of green and yellow differ only in their body colour.
   EXPECT_TRUE(RecolouredCopy(64, kGreen, 88, kYellow));
   EXPECT_TRUE(RecolouredCopy(65, kGreen, 89, kYellow));
 }
