@@ -1,0 +1,46 @@
+#include "art/enemies/enemy_sets.h"
+
+namespace wimbolt {
+
+const uint32_t kUsualEnemyBodies[5] = {kEnemyViolet, kEnemyPink, kEnemyYellow, kEnemyGreen,
+                                       kEnemyGrey};
+
+void PaintBox(Canvas& canvas, int left, int top, int right, int bottom, uint32_t ink) {
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) PaintPixel(canvas, x, y, ink);
+}
+
+void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,
+                       int height) {
+  for (int i = 0; i < count; ++i) {
+    ClearCanvas(pictures[i], width, height);
+    PaintCellGrid(pictures[i], grids[i]);
+  }
+}
+
+const int kFramesInOrder[3] = {0, 1, 2};
+
+EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,
+                             const CellGrid& layout, int width, int height) {
+  EnemyFrames frames;
+  for (int i = 0; i < count && i < 4; ++i) {
+    CellGrid grid = layout;
+    grid.rows = frameRows[i];
+    PaintGridPictures(&frames.picture[i], &grid, 1, width, height);
+  }
+  return frames;
+}
+
+void PlotBodyColourSet(int first, const Canvas* pictures, const int frameToPicture[3],
+                       uint32_t drawnBody, const uint32_t* bodies, int variantCount) {
+  uint32_t pairs[5][1][2];
+  EnemyVariant variants[5];
+  for (int v = 0; v < variantCount && v < 5; ++v) {
+    pairs[v][0][0] = drawnBody;
+    pairs[v][0][1] = bodies[v];
+    variants[v] = {bodies[v] == drawnBody ? nullptr : pairs[v], 1};
+  }
+  PlotVariantSet(first, pictures, frameToPicture, variants, variantCount < 5 ? variantCount : 5);
+}
+
+}  // namespace wimbolt

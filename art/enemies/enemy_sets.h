@@ -1,0 +1,47 @@
+// The flat palette the enemies of the early levels share, and the steps that
+// turn a set's frame pictures into its sprites in every body colour.
+#pragma once
+
+#include <cstdint>
+
+#include "art/enemies/cell_grid.h"
+
+namespace wimbolt {
+
+constexpr uint32_t kEnemyViolet = Ink(134, 122, 222);
+constexpr uint32_t kEnemyPink = Ink(193, 129, 120);
+constexpr uint32_t kEnemyYellow = Ink(213, 223, 124);
+constexpr uint32_t kEnemyGreen = Ink(114, 177, 75);
+constexpr uint32_t kEnemyGrey = Ink(179, 179, 179);
+constexpr uint32_t kEnemyWhite = Ink(255, 255, 255);
+constexpr uint32_t kEnemyBrown = Ink(146, 74, 64);
+
+// The usual order of the five enemies of a level: violet, pink, yellow,
+// green, grey.
+extern const uint32_t kUsualEnemyBodies[5];
+
+// Fills `box` (left, top, right, bottom, both ends included) with one ink.
+void PaintBox(Canvas& canvas, int left, int top, int right, int bottom, uint32_t ink);
+
+// Picture i becomes grids[i] painted on an empty width x height canvas.
+void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,
+                       int height);
+
+// The frame pictures of a set, painted once.
+struct EnemyFrames {
+  Canvas picture[4];
+};
+// Picture i is the grid `layout` with the letter rows frameRows[i], painted
+// on an empty width x height canvas.
+EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,
+                             const CellGrid& layout, int width, int height);
+
+// Frames 1, 2 and 3 showing pictures 0, 1 and 2.
+extern const int kFramesInOrder[3];
+
+// The pictures are drawn with body ink `drawnBody`; variant v (0-based) shows
+// them with bodies[v] in its place, as sprites first + 3 v + frame - 1.
+void PlotBodyColourSet(int first, const Canvas* pictures, const int frameToPicture[3],
+                       uint32_t drawnBody, const uint32_t* bodies, int variantCount);
+
+}  // namespace wimbolt
