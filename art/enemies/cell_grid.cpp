@@ -79,6 +79,27 @@ void RecolourCanvas(Canvas& canvas, const uint32_t (*pairs)[2], int pairCount) {
         }
 }
 
+void EdgesFromSizes(const int* sizes, int count, int* edges) {
+  edges[0] = 0;
+  for (int i = 0; i < count; ++i) edges[i + 1] = edges[i] + sizes[i];
+}
+
+void ShiftCanvasRows(Canvas& canvas, int top, int bottom, int dx) {
+  uint32_t moved[kCanvasMax];
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < canvas.width; ++x) {
+      const int from = x - dx;
+      moved[x] = from >= 0 && from < canvas.width ? canvas.pixel[y][from] : kNoInk;
+    }
+    for (int x = 0; x < canvas.width; ++x) canvas.pixel[y][x] = moved[x];
+  }
+}
+
+void MirrorCanvasRows(const Canvas& from, Canvas& to, int top, int bottom) {
+  for (int y = top; y <= bottom; ++y)
+    for (int x = 0; x < from.width; ++x) to.pixel[y][x] = from.pixel[y][from.width - 1 - x];
+}
+
 void PlotCanvas(int number, const Canvas& canvas) {
   NewSprite(number, canvas.width, canvas.height);
   if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;

@@ -85,6 +85,18 @@ void PaintPixel(Canvas& canvas, int x, int y, uint32_t ink);
 void MirrorCanvas(const Canvas& from, Canvas& to);
 // Replaces every pixel of colour pairs[i][0] with pairs[i][1].
 void RecolourCanvas(Canvas& canvas, const uint32_t (*pairs)[2], int pairCount);
+// edges[0] = 0 and edges[i + 1] = edges[i] + sizes[i]: the column or row
+// edges of a grid whose cells are sizes[0], sizes[1], ... pixels across. A
+// size of 0 leaves that cell out of the picture.
+void EdgesFromSizes(const int* sizes, int count, int* edges);
+
+// Moves canvas rows top to bottom (inclusive) dx pixels sideways; pixels
+// moved off the canvas are lost and the vacated ones left empty.
+void ShiftCanvasRows(Canvas& canvas, int top, int bottom, int dx);
+
+// Rows top to bottom (inclusive) of `to` become those of `from` mirrored
+// left to right; both canvases have the same width.
+void MirrorCanvasRows(const Canvas& from, Canvas& to, int top, int bottom);
 // Creates sprite `number` at the canvas size and plots every inked pixel.
 void PlotCanvas(int number, const Canvas& canvas);
 

@@ -18,6 +18,16 @@ void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int w
   }
 }
 
+void PaintGridFrames(Canvas* pictures, int count, int width, int height, const CellGrid& grid,
+                     const char* const* frameRows) {
+  for (int f = 0; f < count; ++f) {
+    CellGrid frame = grid;
+    frame.rows = frameRows + f * grid.rowCount;
+    ClearCanvas(pictures[f], width, height);
+    PaintCellGrid(pictures[f], frame);
+  }
+}
+
 const int kFramesInOrder[3] = {0, 1, 2};
 
 EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,

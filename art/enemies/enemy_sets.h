@@ -1,4 +1,4 @@
-// The flat palette the enemies of the early levels share, and the steps that
+// The flat palette the enemies of many levels share, and the steps that
 // turn a set's frame pictures into its sprites in every body colour.
 #pragma once
 
@@ -35,6 +35,12 @@ struct EnemyFrames {
 // on an empty width x height canvas.
 EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,
                              const CellGrid& layout, int width, int height);
+
+// Empties the first `count` pictures at width x height and paints into
+// picture f the grid `grid` (its own rows ignored) with the rows
+// frameRows[f * grid.rowCount] onwards: frames written one after another.
+void PaintGridFrames(Canvas* pictures, int count, int width, int height, const CellGrid& grid,
+                     const char* const* frameRows);
 
 // Frames 1, 2 and 3 showing pictures 0, 1 and 2.
 extern const int kFramesInOrder[3];

@@ -2,7 +2,7 @@
 // walks on the spot, its zigzag crest changing with every step. Drawn on
 // 4 x 2 cells, in the five flat enemy colours.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_b.h"
+#include "art/enemies/enemy_sets.h"
 #include "shell/numbers.h"
 
 namespace wimbolt {
@@ -11,7 +11,7 @@ namespace {
 
 // B body, W white, N brown.
 const GridLegend kOwlInks[] = {
-    {'B', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}, {'N', Ink(146, 74, 64)}};
+    {'B', kEnemyViolet}, {'W', kEnemyWhite}, {'N', kEnemyBrown}};
 
 // Stalks, body and spectacles, cell rows 3 to 17 of the upright frames; the
 // pupils stay open.
@@ -106,7 +106,7 @@ void BuildOwlEnemySprites() {
   Paint(pictures[2], kMouth3, 3, 13);
   MirrorCanvasRows(pictures[0], pictures[2], 34, 41);
   const int frameToPicture[3] = {0, 1, 2};
-  PlotFlatColourSet(SPR_ENEMY_OWL, pictures, frameToPicture);
+  PlotBodyColourSet(SPR_ENEMY_OWL, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -2,14 +2,14 @@
 // coiled body, crouched, upright, then lifted clear of the ground. One band
 // table holds the picture; each frame gives its bands their own heights.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_b.h"
+#include "art/enemies/enemy_sets.h"
 #include "shell/numbers.h"
 
 namespace wimbolt {
 
 namespace {
 
-const GridLegend kSnakeInks[] = {{'C', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}};
+const GridLegend kSnakeInks[] = {{'C', kEnemyViolet}, {'W', kEnemyWhite}};
 
 // From the head down: eye tops, eyes with their open pupils, the head
 // closing and narrowing, the neck, the coil shaped like a 2, and the tail.
@@ -51,7 +51,7 @@ void BuildSnakeEnemySprites() {
                                 nullptr, rowEdges});
   }
   const int frameToPicture[3] = {0, 1, 2};
-  PlotFlatColourSet(SPR_ENEMY_SNAKE, pictures, frameToPicture);
+  PlotBodyColourSet(SPR_ENEMY_SNAKE, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -2,7 +2,7 @@
 // visor with two brown pupils that roll apart and back as it steps. Block
 // grids of 4 x 2 pixels from pixel row 1, in the five flat enemy colours.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_b.h"
+#include "art/enemies/enemy_sets.h"
 #include "shell/numbers.h"
 
 namespace wimbolt {
@@ -11,7 +11,7 @@ namespace {
 
 // B body, W white, P pupil brown.
 const GridLegend kVisorInks[] = {
-    {'B', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}, {'P', Ink(146, 74, 64)}};
+    {'B', kEnemyViolet}, {'W', kEnemyWhite}, {'P', kEnemyBrown}};
 
 // Block rows 3 to 17 of the first two frames; block rows 0 to 2 stay empty.
 constexpr int kRows = 15;
@@ -63,7 +63,7 @@ void BuildVisorEnemySprites() {
   MirrorCanvas(pictures[0], pictures[2]);
   PaintCellGrid(pictures[2], {kPupilsOut, 12, 3, 4, 2, kVisorInks, 3, 0, kTop + 2 * 2});
   const int frameToPicture[3] = {0, 1, 2};
-  PlotFlatColourSet(SPR_ENEMY_VISOR, pictures, frameToPicture);
+  PlotBodyColourSet(SPR_ENEMY_VISOR, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -3,7 +3,7 @@
 // about its middle but for the feet. The body from the upper arms down to
 // the tops of the legs is one grid, dipped a cell row in the middle frame.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_b.h"
+#include "art/enemies/enemy_sets.h"
 #include "shell/numbers.h"
 
 namespace wimbolt {
@@ -13,7 +13,7 @@ namespace {
 // N brown (fists, peak of the head, shoulder bar, torso, legs), V the
 // enemy's colour (arms and face), W white (shoes).
 const GridLegend kStrongmanInks[] = {
-    {'N', Ink(146, 74, 64)}, {'V', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}};
+    {'N', kEnemyBrown}, {'V', kEnemyViolet}, {'W', kEnemyWhite}};
 
 constexpr int kColumns = 11;
 constexpr int kLeft = 2;
@@ -88,7 +88,7 @@ void BuildStrongmanEnemySprites() {
   Paint(pictures[2], kBody, 8, 9);
   MirrorCanvasRows(pictures[0], pictures[2], 34, 39);  // the right shoe raised
   const int frameToPicture[3] = {0, 1, 2};
-  PlotFlatColourSet(SPR_ENEMY_STRONGMAN, pictures, frameToPicture);
+  PlotBodyColourSet(SPR_ENEMY_STRONGMAN, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -2,7 +2,7 @@
 // hand and see-sawing them up and down, the eyeballs looking at each other.
 // Block maps of 4 x 2 pixels; the third frame is the first one mirrored.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_b.h"
+#include "art/enemies/enemy_sets.h"
 #include "shell/numbers.h"
 
 namespace wimbolt {
@@ -11,7 +11,7 @@ namespace {
 
 // B body, W eyeball white, N brown pupils and brows.
 const GridLegend kJugglerInks[] = {
-    {'B', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}, {'N', Ink(146, 74, 64)}};
+    {'B', kEnemyViolet}, {'W', kEnemyWhite}, {'N', kEnemyBrown}};
 
 constexpr int kRows = 19;
 // Block rows 0 to 18 of frames 1 and 2; frame 3 is frame 1 mirrored.
@@ -65,7 +65,7 @@ void BuildJugglerEnemySprites() {
   PaintGridFrames(pictures, 2, 48, 38, {nullptr, 12, kRows, 4, 2, kJugglerInks, 3}, kJuggler);
   MirrorCanvas(pictures[0], pictures[2]);  // the eyeballs' heights traded
   const int frameToPicture[3] = {0, 1, 2};
-  PlotFlatColourSet(SPR_ENEMY_JUGGLER, pictures, frameToPicture);
+  PlotBodyColourSet(SPR_ENEMY_JUGGLER, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -2,14 +2,14 @@
 // diagonal legs that it draws in as its eyes roll down. Cells of 4 x 2
 // pixels; in the middle frame the lower legs are drawn 2 pixels left.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_b.h"
+#include "art/enemies/enemy_sets.h"
 #include "shell/numbers.h"
 
 namespace wimbolt {
 
 namespace {
 
-const GridLegend kInvaderInks[] = {{'B', kFlatEnemyColours[0]}, {'W', Ink(255, 255, 255)}};
+const GridLegend kInvaderInks[] = {{'B', kEnemyViolet}, {'W', kEnemyWhite}};
 
 constexpr int kRows = 19;
 // Cell rows 0 to 18 of each frame.
@@ -83,7 +83,7 @@ void BuildInvaderEnemySprites() {
   PaintGridFrames(pictures, 3, 48, 38, {nullptr, 12, kRows, 4, 2, kInvaderInks, 2}, kInvader);
   ShiftCanvasRows(pictures[1], 28, 33, -2);  // cell rows 14 to 16 of the middle frame
   const int frameToPicture[3] = {0, 1, 2};
-  PlotFlatColourSet(SPR_ENEMY_INVADER, pictures, frameToPicture);
+  PlotBodyColourSet(SPR_ENEMY_INVADER, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt
