@@ -100,13 +100,21 @@ void MirrorCanvasRows(const Canvas& from, Canvas& to, int top, int bottom) {
     for (int x = 0; x < from.width; ++x) to.pixel[y][x] = from.pixel[y][from.width - 1 - x];
 }
 
-void PlotCanvas(int number, const Canvas& canvas) {
+namespace {
+// Plots the canvas into a new sprite, each pixel of colour pairs[i][0] shown
+// as pairs[i][1].
+void PlotRecoloured(int number, const Canvas& canvas, const uint32_t (*pairs)[2], int pairCount) {
   NewSprite(number, canvas.width, canvas.height);
   if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;
   for (int y = 0; y < canvas.height; ++y)
     for (int x = 0; x < canvas.width; ++x) {
-      const uint32_t ink = canvas.pixel[y][x];
+      uint32_t ink = canvas.pixel[y][x];
       if (ink == kNoInk) continue;
+      for (int i = 0; i < pairCount; ++i)
+        if (ink == pairs[i][0]) {
+          ink = pairs[i][1];
+          break;
+        }
       if (ink == kFrontInk) {
         PlotPixel(x, y);
       } else {
@@ -116,16 +124,16 @@ void PlotCanvas(int number, const Canvas& canvas) {
     }
   EndDrawing();
 }
+}  // namespace
+
+void PlotCanvas(int number, const Canvas& canvas) { PlotRecoloured(number, canvas, nullptr, 0); }
 
 void PlotVariantSet(int first, const Canvas* pictures, const int frameToPicture[3],
                     const EnemyVariant* variants, int variantCount) {
-  static Canvas work;
   for (int v = 0; v < variantCount; ++v)
-    for (int f = 0; f < 3; ++f) {
-      work = pictures[frameToPicture[f]];
-      if (variants[v].pairs != nullptr) RecolourCanvas(work, variants[v].pairs, variants[v].pairCount);
-      PlotCanvas(first + 3 * v + f, work);
-    }
+    for (int f = 0; f < 3; ++f)
+      PlotRecoloured(first + 3 * v + f, pictures[frameToPicture[f]], variants[v].pairs,
+                     variants[v].pairs ? variants[v].pairCount : 0);
 }
 
 }  // namespace wimbolt

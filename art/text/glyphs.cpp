@@ -14,7 +14,11 @@ namespace wimbolt {
 void ClearTextImage(TextImage& image, int width, int height) {
   image.width = width;
   image.height = height;
-  std::memset(image.ink, 0, sizeof image.ink);
+  // Every builder writes and reads inside its own width and height, but for
+  // the info lettering's comma tails three rows lower.
+  const int rows = height + 3 < kTextMaxHeight ? height + 3 : kTextMaxHeight;
+  const size_t columns = size_t(width < kTextMaxWidth ? width : kTextMaxWidth);
+  for (int y = 0; y < rows; ++y) std::memset(image.ink[y], 0, columns);
 }
 
 void TrimTextImage(TextImage& image) {

@@ -2,6 +2,8 @@
 // earlier version, credits, thanks and greetings, each a white text sprite
 // in the info-line lettering, as wide and high as its lit pixels. Lines 56 to
 // 61 are set with the game-end texts.
+#include <cstdint>
+
 #include "art/builders.h"
 #include "art/text/glyphs.h"
 
@@ -82,12 +84,30 @@ const InfoLineText kInfoLines[] = {
     {55, "SPECIAL STEP-BONUS", kPlain},
 };
 
+// The lines' lit pixels as runs along their rows, set once per run of the
+// game: the texts never change, and every title entry plots them again.
+struct InkRun {
+  uint8_t y;
+  uint16_t x;
+  uint16_t length;
+};
+constexpr int kLineCount = int(sizeof kInfoLines / sizeof kInfoLines[0]);
+constexpr int kMaxInkRuns = 32768;
+
+struct SetLines {
+  bool ready = false;
+  int width[kLineCount];
+  int height[kLineCount];
+  int firstRun[kLineCount + 1];
+  InkRun runs[kMaxInkRuns];
+};
+SetLines setLines;
 InfoLineLayout infoLayout;
 
-}  // namespace
-
-void BuildInfoLineSprites() {
-  for (const InfoLineText& info : kInfoLines) {
+void SetAllLines() {
+  int runCount = 0;
+  for (int i = 0; i < kLineCount; ++i) {
+    const InfoLineText& info = kInfoLines[i];
     InfoSpacing spacing = {false, 0, {}};
     if (info.setting == kSlashKeepsPen) {
       spacing.settingCount = 1;
@@ -99,8 +119,37 @@ void BuildInfoLineSprites() {
     }
     spacing.commasOneRowHigher = info.setting == kRaisedCommas;
     LayoutInfoLine(info.text, spacing, infoLayout);
+    setLines.width[i] = infoLayout.width;
+    setLines.height[i] = infoLayout.height;
+    setLines.firstRun[i] = runCount;
+    for (int y = 0; y < infoLayout.height; ++y)
+      for (int x = 0; x < infoLayout.width; ++x) {
+        if (infoLayout.image.ink[y][x] == 0) continue;
+        const int start = x;
+        while (x < infoLayout.width && infoLayout.image.ink[y][x] != 0) ++x;
+        if (runCount < kMaxInkRuns)
+          setLines.runs[runCount++] = {uint8_t(y), uint16_t(start), uint16_t(x - start)};
+      }
+  }
+  setLines.firstRun[kLineCount] = runCount;
+  setLines.ready = true;
+}
+
+}  // namespace
+
+void BuildInfoLineSprites() {
+  if (!setLines.ready) SetAllLines();
+  for (int i = 0; i < kLineCount; ++i) {
     // Line k is sprite 409 + k up to line 48; sprite 458 after it is a wall.
-    PlotInfoLine(info.line <= 48 ? SPR_INFO_LINE - 1 + info.line : SPR_INFO_LINE + info.line, infoLayout);
+    const int line = kInfoLines[i].line;
+    const int number = line <= 48 ? SPR_INFO_LINE - 1 + line : SPR_INFO_LINE + line;
+    NewSprite(number, setLines.width[i], setLines.height[i]);
+    if (BeginDrawing(SpriteDrawTarget(number)) == 0) continue;
+    for (int r = setLines.firstRun[i]; r < setLines.firstRun[i + 1]; ++r) {
+      const InkRun& run = setLines.runs[r];
+      for (int x = run.x; x < run.x + run.length; ++x) PlotPixel(x, run.y);
+    }
+    EndDrawing();
   }
 }
 
