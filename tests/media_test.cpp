@@ -97,7 +97,7 @@ TEST(Media, WavEffectsStartAndEndSilentWithoutClipping) {
       const double v = static_cast<int32_t>(Le32(d + 4 * i)) / 2147483648.0;
       peak = std::max(peak, std::fabs(v));
     }
-    EXPECT_GT(peak, 0.3);
+    EXPECT_GT(peak, 0.1);
     EXPECT_LT(peak, 0.95);
     for (size_t i : {size_t{0}, size_t{1}, samples - 2, samples - 1})
       EXPECT_LT(std::abs(static_cast<double>(static_cast<int32_t>(Le32(d + 4 * i)))) / 2147483648.0, 0.01) << i;

@@ -48,18 +48,18 @@ Composer SongEnd() {
   c.mix.maxReduction = 1.25;
   c.mix.fadeOut = 7.0;
 
-  Instrument pianoI = preset::Piano(); pianoI.gain = 0.42;
+  Instrument pianoI = preset::Piano(); pianoI.gain = 0.44;
   const int piano = c.Add(pianoI);
   Instrument accI = preset::Piano(); accI.gain = 0.2; accI.brightness = 0.3;
   const int acc = c.Add(accI);
-  Instrument fluteI = preset::Flute(); fluteI.gain = 0.13; fluteI.vibDepth = 12;
+  Instrument fluteI = preset::Flute(); fluteI.gain = 0.15; fluteI.vibDepth = 12;
   const int flute = c.Add(fluteI);
   Instrument stringsI = preset::Strings(); stringsI.gain = 0.04; stringsI.attack = 0.8; stringsI.release = 2.0;
   stringsI.cutoff = 1400;
   const int strings = c.Add(stringsI);
   Instrument padI = preset::Pad(); padI.gain = 0.04; padI.cutoff = 800; padI.attack = 1.2; padI.release = 3.0;
   const int pad = c.Add(padI);
-  Instrument bassI = preset::RoundBass(); bassI.gain = 0.3; bassI.decay = 2.0; bassI.sustain = 0.4;
+  Instrument bassI = preset::RoundBass(); bassI.gain = 0.22; bassI.decay = 2.0; bassI.sustain = 0.4;
   bassI.release = 0.5;
   const int bass = c.Add(bassI);
   Instrument bellI = preset::Bell(); bellI.gain = 0.09;

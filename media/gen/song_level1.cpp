@@ -17,13 +17,15 @@ Composer SongLevel1() {
   c.mix.reverbRoom = 0.6; c.mix.reverbReturn = 0.45;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.3; c.mix.echoReturn = 0.35;
 
-  const int lead = c.Add(preset::ChipLead(0.3));
-  Instrument lead2i = preset::ChipLead(0.5); lead2i.gain = 0.16; lead2i.pan = 0.2;
+  Instrument leadi = preset::ChipLead(0.3); leadi.gain = 0.26;
+  const int lead = c.Add(leadi);
+  Instrument lead2i = preset::ChipLead(0.5); lead2i.gain = 0.22; lead2i.pan = 0.2;
   lead2i.cutoff = 2600;
   const int lead2 = c.Add(lead2i);
   Instrument belli = preset::Bell(); belli.gain = 0.16; belli.pan = -0.25;
   const int bell = c.Add(belli);
-  const int bass = c.Add(preset::SynthBass());
+  Instrument bassi = preset::SynthBass(); bassi.gain = 0.24;
+  const int bass = c.Add(bassi);
   Instrument arpi = preset::ArpSynth(); arpi.pan = -0.35;
   const int arp = c.Add(arpi);
   Instrument padi = preset::Pad(); padi.gain = 0.05;

@@ -35,13 +35,13 @@ Composer SongLevel2() {
   c.mix.reverbRoom = 0.65; c.mix.reverbReturn = 0.45;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.35; c.mix.echoReturn = 0.4;
 
-  Instrument leadI = preset::SawLead(); leadI.cutoff = 2600; leadI.gain = 0.15;
+  Instrument leadI = preset::SawLead(); leadI.cutoff = 2600; leadI.gain = 0.25;
   const int lead = c.Add(leadI);
-  Instrument chipI = preset::ChipLead(0.25); chipI.gain = 0.17; chipI.pan = 0.15;
+  Instrument chipI = preset::ChipLead(0.25); chipI.gain = 0.27; chipI.pan = 0.15;
   const int chip = c.Add(chipI);
   Instrument bellI = preset::Bell(); bellI.gain = 0.14; bellI.pan = 0.3;
   const int bell = c.Add(bellI);
-  Instrument bassI = preset::SynthBass(); bassI.cutoff = 450; bassI.gain = 0.28;
+  Instrument bassI = preset::SynthBass(); bassI.cutoff = 450; bassI.gain = 0.22;
   const int bass = c.Add(bassI);
   Instrument arpI = preset::ArpSynth(); arpI.pan = -0.3; arpI.gain = 0.12;
   const int arp = c.Add(arpI);
