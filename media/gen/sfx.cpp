@@ -62,7 +62,7 @@ std::vector<float> EffectRunnerCaught(double loudness) {
   bell.decay = 1.2; bell.gain = 0.28;
   const int b = c.Add(bell);
   Instrument bass = preset::RoundBass();
-  bass.gain = 0.45;
+  bass.gain = 0.3;
   const int bs = c.Add(bass);
   // C major up two octaves in quick steps, then G7 -> C sparkle.
   static const int kUp[] = {72, 76, 79, 84, 88, 91, 96};

@@ -40,11 +40,11 @@ Composer SongLevel5() {
   c.mix.reverbRoom = 0.7; c.mix.reverbReturn = 0.5;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.35; c.mix.echoReturn = 0.35;
 
-  Instrument leadI = preset::SawLead(); leadI.cutoff = 3000; leadI.gain = 0.27;
+  Instrument leadI = preset::SawLead(); leadI.cutoff = 3000; leadI.gain = 0.3;
   const int lead = c.Add(leadI);
-  Instrument lead2I = preset::ChipLead(0.3); lead2I.gain = 0.24; lead2I.pan = 0.25;
+  Instrument lead2I = preset::ChipLead(0.3); lead2I.gain = 0.27; lead2I.pan = 0.25;
   const int lead2 = c.Add(lead2I);
-  Instrument brassI = preset::Brass(); brassI.gain = 0.24; brassI.pan = -0.15;
+  Instrument brassI = preset::Brass(); brassI.gain = 0.27; brassI.pan = -0.15;
   const int brass = c.Add(brassI);
   Instrument stabI = preset::Brass(); stabI.attack = 0.005; stabI.decay = 0.22; stabI.sustain = 0.3;
   stabI.gain = 0.12; stabI.pan = 0.2; stabI.cutoff = 1100;
