@@ -174,6 +174,7 @@ TEST(Media, TunesDecodeCleanlyAndLoopSeamlessly) {
 struct MixFigures {
   int volume = 0;
   double integrated = 0, loudest = 0, melody = 0, rest = 0;  // LUFS at play volume
+  double melodyLow = 0;  // LU, melody against the rest in its weakest tenth of 3 s windows
   double below250 = 0, mid500to3k = 0, above3k = 0;        // shares of the energy
 };
 
@@ -182,8 +183,8 @@ std::map<int, MixFigures> ReadMixFigures() {
   std::ifstream in(WIMBOLT_MEDIA_FIGURES);
   int n;
   MixFigures f;
-  while (in >> n >> f.volume >> f.integrated >> f.loudest >> f.melody >> f.rest >> f.below250 >> f.mid500to3k >>
-         f.above3k)
+  while (in >> n >> f.volume >> f.integrated >> f.loudest >> f.melody >> f.rest >> f.melodyLow >> f.below250 >>
+         f.mid500to3k >> f.above3k)
     out[n] = f;
   return out;
 }
@@ -191,7 +192,8 @@ std::map<int, MixFigures> ReadMixFigures() {
 // At the volumes the game plays them: the five level tunes alike, the title
 // and end tunes near them, every effect heard over the music but not
 // shouting, the life-lost cue above the bass, the title music not dark, and
-// in every tune the melody at least as loud as its accompaniment.
+// in every tune the melody at least as loud as its accompaniment, and in no
+// stretch of it lost under the accompaniment.
 TEST(Media, SoundsAreBalancedAtTheirPlayVolumes) {
   const std::map<int, MixFigures> fig = ReadMixFigures();
   ASSERT_EQ(fig.size(), 11u) << WIMBOLT_MEDIA_FIGURES;
@@ -210,7 +212,10 @@ TEST(Media, SoundsAreBalancedAtTheirPlayVolumes) {
   }
   EXPECT_GT(fig.at(4).mid500to3k, 0.5);
   EXPECT_LT(fig.at(5).below250, 0.5);
-  for (int n = 5; n <= 11; ++n) EXPECT_GE(fig.at(n).melody, fig.at(n).rest) << n;
+  for (int n = 5; n <= 11; ++n) {
+    EXPECT_GE(fig.at(n).melody, fig.at(n).rest) << n;
+    EXPECT_GE(fig.at(n).melodyLow, -4.0) << n;
+  }
 }
 
 TEST(Media, PausePictureIsRgbOnPureBlack) {

@@ -44,6 +44,28 @@ Loudness MeasureLoudness(const std::vector<float>& pcm, int channels, double gai
   return out;
 }
 
+std::vector<double> ShortTermLoudness(const std::vector<float>& pcm, int channels, double gain) {
+  ebur128_state* st = ebur128_init(2, 44100, EBUR128_MODE_S);
+  if (!st) throw std::runtime_error("cannot start the loudness meter");
+  const size_t frames = pcm.size() / channels;
+  const size_t hop = 44100;
+  std::vector<float> buf(2 * hop);
+  std::vector<double> out;
+  for (size_t f0 = 0; f0 + hop <= frames; f0 += hop) {
+    for (size_t k = 0; k < hop; ++k) {
+      const size_t f = f0 + k;
+      buf[2 * k] = static_cast<float>(pcm[f * channels] * gain);
+      buf[2 * k + 1] = channels == 2 ? static_cast<float>(pcm[f * channels + 1] * gain) : buf[2 * k];
+    }
+    ebur128_add_frames_float(st, buf.data(), hop);
+    double s;
+    if (f0 + hop >= 3 * hop && ebur128_loudness_shortterm(st, &s) == EBUR128_SUCCESS)
+      out.push_back(std::isfinite(s) ? s : -70.0);
+  }
+  ebur128_destroy(&st);
+  return out;
+}
+
 namespace {
 
 void Fft(std::vector<std::complex<double>>& a) {

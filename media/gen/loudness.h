@@ -18,6 +18,9 @@ struct Loudness {
 // only on request (in steps of 10 ms; it is slow on long tracks).
 Loudness MeasureLoudness(const std::vector<float>& pcm, int channels, double gain, bool momentary = false);
 
+// Short-term loudness (LUFS over 3 s) once a second, the same way.
+std::vector<double> ShortTermLoudness(const std::vector<float>& pcm, int channels, double gain);
+
 struct BandShares {
   double below250 = 0.0;     // fraction of the energy under 250 Hz
   double mid500to3k = 0.0;   // fraction between 500 Hz and 3 kHz

@@ -6,6 +6,7 @@
 //   wimbolt_media_gen --check           long melody notes that are not tones of their chord
 //   wimbolt_media_gen --instruments DIR each instrument preset on a short phrase (WAV)
 //   wimbolt_media_gen --parts N...      loudness of each instrument of tracks N against the whole
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +74,7 @@ struct Figures {
   bool measured = false;
   gen::Loudness loud;
   double melody = -70.0, rest = -70.0;  // tunes: integrated LUFS of the melody and of everything else
+  double melodyLow = 0.0;  // tunes: melody against the rest (LU) in its weakest tenth of the 3 s windows it plays in
   gen::BandShares bands;
 };
 Figures gFigures[12];
@@ -88,29 +90,36 @@ Figures Measure(int n, const std::vector<float>& pcm, int channels, const std::v
     for (size_t i = 0; i < pcm.size(); ++i) rest[i] = pcm[i] - (*melody)[i];
     f.melody = gen::MeasureLoudness(*melody, channels, gain).integrated;
     f.rest = gen::MeasureLoudness(rest, channels, gain).integrated;
+    const std::vector<double> m = gen::ShortTermLoudness(*melody, channels, gain);
+    const std::vector<double> r = gen::ShortTermLoudness(rest, channels, gain);
+    std::vector<double> d;
+    for (size_t i = 0; i < m.size() && i < r.size(); ++i)
+      if (m[i] > r[i] - 20.0) d.push_back(m[i] - r[i]);  // windows where a melody plays
+    std::sort(d.begin(), d.end());
+    if (!d.empty()) f.melodyLow = d[d.size() / 10];
   }
   return f;
 }
 
 // Prints the figures of every sound measured and writes them to DIR/mix.txt,
 // one line a sound: number, volume, integrated and loudest-400-ms loudness,
-// melody and rest (tunes), band shares under 250 Hz, 0.5-3 kHz, above 3 kHz.
+// melody and rest (tunes), the melody's weakest tenth against the rest, band shares under 250 Hz, 0.5-3 kHz, above 3 kHz.
 void ReportFigures(const std::string& dir) {
   std::string text;
   char line[200];
-  Report("sound  vol  LUFS at play volume: whole, loudest 400 ms  melody-rest   <250Hz 0.5-3kHz >3kHz");
+  Report("sound  vol  LUFS at play volume: whole, loudest 400 ms  melody-rest (weakest tenth)  <250Hz 0.5-3kHz >3kHz");
   for (int n = 1; n <= 11; ++n) {
     const Figures& f = gFigures[n];
     if (!f.measured) continue;
     char balance[32] = "";
-    if (n >= 5) std::snprintf(balance, sizeof balance, "%+5.1f LU", f.melody - f.rest);
-    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %6.1f  %20s  %6.0f %% %6.0f %% %4.0f %%", n, kPlayVolume[n],
+    if (n >= 5) std::snprintf(balance, sizeof balance, "%+5.1f (%+5.1f) LU", f.melody - f.rest, f.melodyLow);
+    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %6.1f  %28s  %6.0f %% %6.0f %% %4.0f %%", n, kPlayVolume[n],
                   f.loud.integrated, f.loud.momentaryMax, balance, 100 * f.bands.below250,
                   100 * f.bands.mid500to3k, 100 * f.bands.above3k);
     Report(line);
-    std::snprintf(line, sizeof line, "%d %d %.3f %.3f %.3f %.3f %.4f %.4f %.4f\n", n, kPlayVolume[n],
-                  f.loud.integrated, f.loud.momentaryMax, f.melody, f.rest, f.bands.below250, f.bands.mid500to3k,
-                  f.bands.above3k);
+    std::snprintf(line, sizeof line, "%d %d %.3f %.3f %.3f %.3f %.3f %.4f %.4f %.4f\n", n, kPlayVolume[n],
+                  f.loud.integrated, f.loud.momentaryMax, f.melody, f.rest, f.melodyLow, f.bands.below250,
+                  f.bands.mid500to3k, f.bands.above3k);
     text += line;
   }
   Save(dir + "/mix.txt", std::vector<uint8_t>(text.begin(), text.end()));

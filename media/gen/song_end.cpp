@@ -48,11 +48,11 @@ Composer SongEnd() {
   c.mix.maxReduction = 1.25;
   c.mix.fadeOut = 7.0;
 
-  Instrument pianoI = preset::Piano(); pianoI.gain = 0.44;
+  Instrument pianoI = preset::Piano(); pianoI.gain = 0.55;
   const int piano = c.Add(pianoI);
-  Instrument accI = preset::Piano(); accI.gain = 0.2; accI.brightness = 0.3;
+  Instrument accI = preset::Piano(); accI.gain = 0.16; accI.brightness = 0.3;
   const int acc = c.Add(accI);
-  Instrument fluteI = preset::Flute(); fluteI.gain = 0.15; fluteI.vibDepth = 12;
+  Instrument fluteI = preset::Flute(); fluteI.gain = 0.13; fluteI.vibDepth = 12;
   const int flute = c.Add(fluteI);
   Instrument stringsI = preset::Strings(); stringsI.gain = 0.04; stringsI.attack = 0.8; stringsI.release = 2.0;
   stringsI.cutoff = 1400;
@@ -94,7 +94,7 @@ Composer SongEnd() {
   c.Bass(bass, 20, 16, "1 . . . 5, .", 41, 0.5, 0.95);
 
   // B: in D minor, piano and strings, bells on the turns.
-  c.Melody(piano, 36, kB, 1, 12, 0.58, 1.1);
+  c.Melody(piano, 36, kB, 1, 12, 0.7, 1.1);
   c.Arp(acc, 36, 16, waltz, 50, 0.42, 1.6);
   c.Pad(pad, 36, 16, 60, 0.5);
   c.Melody(bell, 43, "c6 . . . . . |", 1, 0, 0.4);
@@ -109,7 +109,7 @@ Composer SongEnd() {
   c.Bass(bass, 52, 16, "1 . . . 5, .", 41, 0.5, 0.95);
 
   // Coda, slowing in feel: longer notes, strings and pad.
-  c.Melody(piano, 68, kCoda, 1, 12, 0.5, 1.15);
+  c.Melody(piano, 68, kCoda, 1, 12, 0.62, 1.15);
   c.Arp(acc, 68, 12, "0 . 2 . 4 .", 53, 0.38, 1.8);
   c.Pad(strings, 68, 12, 60, 0.45);
   c.Pad(pad, 72, 8, 57, 0.45);

@@ -108,8 +108,8 @@ Composer SongLevel3() {
   c.Drum(k.snare, 35, 1, "x..x..x.xxxx", 0.7);
 
   // A': fiddle and flute together, flute a sixth below.
-  c.Melody(fiddle, 36, kA, 1, 0, 0.75, 0.95);
-  c.Harmony(flute, 36, kA, 1, 7, false, -2, 0.5, 0.9, 0.2);
+  c.Melody(fiddle, 36, kA, 1, 0, 0.85, 0.95);
+  c.Harmony(flute, 36, kA, 1, 7, false, -2, 0.35, 0.9, 0.2);
   c.Bass(bass, 36, 16, bassWalk, 36, 0.85);
   c.Pad(guitar, 36, 16, 62, 0.55, strum, 3);
   c.Pad(organ, 44, 8, 62, 0.45, "x...........", 3);

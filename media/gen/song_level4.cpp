@@ -52,6 +52,8 @@ Composer SongLevel4() {
   const int organ = c.Add(organI);
   Instrument epI = preset::EPiano(); epI.gain = 0.13; epI.pan = 0.15;
   const int ep = c.Add(epI);
+  epI.gain = 0.24;  // the same piano, up front where it plays the tune
+  const int epLead = c.Add(epI);
   Instrument bassI = preset::SynthBass();
   bassI.wave2 = Wave::Pulse; bassI.cutoff = 500; bassI.resonance = 0.45; bassI.envAmount = 2.8; bassI.fDecay = 0.1;
   bassI.decay = 0.3; bassI.sustain = 0.5; bassI.gain = 0.24;
@@ -99,7 +101,7 @@ Composer SongLevel4() {
   k.Fill(c, 23, 0, 0.7);
 
   // B: electric piano melody, organ chords, brass answers.
-  c.Melody(ep, 24, kB, 2, 0, 0.8, 0.95);
+  c.Melody(epLead, 24, kB, 2, 0, 0.8, 0.95);
   c.Melody(organ, 24, kB, 2, -12, 0.35, 0.95);
   c.Pad(brass, 24, 16, 64, 0.6, "..........x..x..", 3);
   c.Pad(clav, 24, 16, 60, 0.5, "x..x..x...x..x..", 3);

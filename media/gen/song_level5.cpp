@@ -50,6 +50,8 @@ Composer SongLevel5() {
   stabI.gain = 0.12; stabI.pan = 0.2; stabI.cutoff = 1100;
   const int stab = c.Add(stabI);
   const int strings = c.Add(preset::Strings());
+  Instrument stringsLeadI = preset::Strings(); stringsLeadI.gain = 0.2;  // the bridge's tune
+  const int stringsLead = c.Add(stringsLeadI);
   Instrument padI = preset::Pad(); padI.gain = 0.06;
   const int pad = c.Add(padI);
   Instrument arpI = preset::ArpSynth(); arpI.gain = 0.11; arpI.pan = -0.3;
@@ -128,9 +130,9 @@ Composer SongLevel5() {
   k.Fill(c, 55, 1, 0.75);
 
   // Bridge in E flat: lighter, half time, bell and strings.
-  c.Melody(strings, 56, kBridge, 4, 0, 0.7, 0.97);
-  c.Melody(bell, 56, kBridge, 4, 0, 0.45);
-  c.Pad(pad, 56, 16, 63, 0.55);
+  c.Melody(stringsLead, 56, kBridge, 4, 0, 0.75, 0.97);
+  c.Melody(bell, 56, kBridge, 4, 0, 0.5);
+  c.Pad(pad, 56, 16, 63, 0.45);
   c.Arp(arp, 56, 16, "0 . 1 . 2 . 3 . 4 . 3 . 2 . 1 .", 58, 0.4);
   c.Bass(bass, 56, 16, "1 . . . . . . . 1 . . . 5, . . .", 31, 0.75, 0.95);
   c.Drum(k.kick, 56, 15, "x.........x.....", 0.75);
@@ -153,7 +155,7 @@ Composer SongLevel5() {
   k.Fill(c, 87, 1, 0.75);
 
   // A'': theme in full, with harmony and strings.
-  c.Melody(lead, 88, kA, 2, 0, 0.8, 0.85);
+  c.Melody(lead, 88, kA, 2, 0, 0.9, 0.85);
   c.Harmony(lead2, 88, kA, 2, 7, true, 2, 0.5, 0.75, 0.3);
   c.Pad(strings, 88, 16, 62, 0.45);
   c.Pad(stab, 88, 16, 60, 0.5, "x.....x.....x...", 3);
