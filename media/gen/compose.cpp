@@ -516,10 +516,11 @@ struct HighPass {
   }
 };
 
-// Look-ahead peak limiter: the gain follows the sliding minimum of the gain each
-// sample needs, recovers with a release time, and is smoothed over the look-ahead
-// window so that it never lets a sample exceed the ceiling. For a loop the gain
-// curve wraps around so that the end still joins the start.
+// Look-ahead peak limiter, as a gain for every frame: the gain follows the sliding
+// minimum of the gain each sample needs, recovers with a release time, and is
+// smoothed over the look-ahead window so that it never lets a sample exceed the
+// ceiling. For a loop the gain curve wraps around so that the end still joins
+// the start. The same curve serves the melody's share of the mix.
 std::vector<float> LimiterGain(const std::vector<float>& pcm, int ch, bool loop, double ceiling) {
   const size_t n = pcm.size() / ch;
   const int A = 96;  // look-ahead, about 2 ms

@@ -113,9 +113,11 @@ void ReportFigures(const std::string& dir) {
     if (!f.measured) continue;
     char balance[32] = "";
     if (n >= 5) std::snprintf(balance, sizeof balance, "%+5.1f (%+5.1f) LU", f.melody - f.rest, f.melodyLow);
-    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %6.1f  %28s  %6.0f %% %6.0f %% %4.0f %%", n, kPlayVolume[n],
-                  f.loud.integrated, f.loud.momentaryMax, balance, 100 * f.bands.below250,
-                  100 * f.bands.mid500to3k, 100 * f.bands.above3k);
+    char loudest[16] = "     -";  // measured on the effects only
+    if (n < 5) std::snprintf(loudest, sizeof loudest, "%6.1f", f.loud.momentaryMax);
+    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %s  %28s  %6.0f %% %6.0f %% %4.0f %%", n, kPlayVolume[n],
+                  f.loud.integrated, loudest, balance, 100 * f.bands.below250, 100 * f.bands.mid500to3k,
+                  100 * f.bands.above3k);
     Report(line);
     std::snprintf(line, sizeof line, "%d %d %.3f %.3f %.3f %.3f %.3f %.4f %.4f %.4f\n", n, kPlayVolume[n],
                   f.loud.integrated, f.loud.momentaryMax, f.melody, f.rest, f.melodyLow, f.bands.below250,
