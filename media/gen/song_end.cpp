@@ -44,7 +44,6 @@ Composer SongEnd() {
   Composer c(s);
   c.mix.reverbRoom = 0.85; c.mix.reverbDamp = 0.5; c.mix.reverbReturn = 0.7;
   c.mix.echoReturn = 0.0;
-  c.mix.targetRms = 0.12;
   c.mix.maxReduction = 1.25;
   c.mix.fadeOut = 7.0;
 
