@@ -1,5 +1,6 @@
 // The embedded media blocks: WAV layout of the effects, lengths of the Ogg
-// Vorbis tracks, the PAUSE picture and the storage order.
+// Vorbis tracks, clean loops, the PAUSE picture and the storage order; and the
+// mix the generator measured: loudness at play volume, melody against the rest.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
@@ -8,6 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <numeric>
 #include <vector>
 
 #include "media/media.h"
@@ -21,10 +25,10 @@ bool Tag(const unsigned char* p, const char* tag) { return std::memcmp(p, tag, 4
 
 constexpr size_t kWavBytes[4] = {80430, 606478, 980782, 485990};
 
-struct Track { int number; int channels; int64_t frames; };
+struct Track { int number; int channels; int64_t frames; bool looped; };
 constexpr Track kTracks[7] = {
-    {5, 2, 9167232}, {6, 2, 4235904}, {7, 1, 9983232}, {8, 2, 6210496},
-    {9, 2, 5134528}, {10, 2, 6492736}, {11, 2, 7903936},
+    {5, 2, 9167232, true}, {6, 2, 4235904, true}, {7, 1, 9983232, false}, {8, 2, 6210496, true},
+    {9, 2, 5134528, true}, {10, 2, 6492736, true}, {11, 2, 7903936, true},
 };
 
 // An Ogg stream in memory for libvorbisfile.
@@ -97,7 +101,7 @@ TEST(Media, WavEffectsStartAndEndSilentWithoutClipping) {
       const double v = static_cast<int32_t>(Le32(d + 4 * i)) / 2147483648.0;
       peak = std::max(peak, std::fabs(v));
     }
-    EXPECT_GT(peak, 0.3);
+    EXPECT_GT(peak, 0.1);
     EXPECT_LT(peak, 0.95);
     for (size_t i : {size_t{0}, size_t{1}, samples - 2, samples - 1})
       EXPECT_LT(std::abs(static_cast<double>(static_cast<int32_t>(Le32(d + 4 * i)))) / 2147483648.0, 0.01) << i;
@@ -122,41 +126,96 @@ TEST(Media, OggTracksHaveTheirExactLengths) {
   }
 }
 
-// Level tune 1 decoded completely: full length, no hard clipping, and the
-// loop's end joins its start without a jump.
-TEST(Media, LevelTuneDecodesCleanlyAndLoopsSeamlessly) {
-  const MediaBlock b = MediaSound(6);
-  MemoryStream m{b.data, b.size};
-  OggVorbis_File vf;
-  ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, kMemCallbacks), 0);
-  std::vector<float> first, last;
-  int64_t frames = 0;
-  double peak = 0.0, maxStep = 0.0;
-  float prev[2] = {0, 0};
-  int section = 0;
-  for (;;) {
-    float** pcm;
-    const long n = ov_read_float(&vf, &pcm, 4096, &section);
-    if (n == 0) break;
-    ASSERT_GT(n, 0);
-    for (long i = 0; i < n; ++i) {
-      for (int c = 0; c < 2; ++c) {
-        const float v = pcm[c][i];
-        peak = std::max(peak, static_cast<double>(std::fabs(v)));
-        if (frames + i > 0) maxStep = std::max(maxStep, static_cast<double>(std::fabs(v - prev[c])));
-        prev[c] = v;
-        if (frames + i < 1) first.push_back(v);
+// Every tune decoded completely: full length, no hard clipping, and a looped
+// tune's end joins its start without a jump.
+TEST(Media, TunesDecodeCleanlyAndLoopSeamlessly) {
+  for (const Track& t : kTracks) {
+    SCOPED_TRACE(t.number);
+    const MediaBlock b = MediaSound(t.number);
+    MemoryStream m{b.data, b.size};
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, kMemCallbacks), 0);
+    std::vector<float> first;
+    int64_t frames = 0;
+    double peak = 0.0, maxStep = 0.0;
+    float prev[2] = {0, 0};
+    int section = 0;
+    for (;;) {
+      float** pcm;
+      const long n = ov_read_float(&vf, &pcm, 4096, &section);
+      if (n == 0) break;
+      ASSERT_GT(n, 0);
+      for (long i = 0; i < n; ++i) {
+        for (int c = 0; c < t.channels; ++c) {
+          const float v = pcm[c][i];
+          peak = std::max(peak, static_cast<double>(std::fabs(v)));
+          if (frames + i > 0) maxStep = std::max(maxStep, static_cast<double>(std::fabs(v - prev[c])));
+          prev[c] = v;
+          if (frames + i < 1) first.push_back(v);
+        }
       }
+      frames += n;
     }
-    frames += n;
+    ov_clear(&vf);
+    EXPECT_EQ(frames, t.frames);
+    EXPECT_LT(peak, 0.98);
+    EXPECT_GT(peak, 0.3);
+    ASSERT_EQ(first.size(), static_cast<size_t>(t.channels));
+    if (t.looped) {
+      // The step from the last frame back to the first is no larger than steps inside the track.
+      for (int c = 0; c < t.channels; ++c) EXPECT_LE(std::fabs(prev[c] - first[c]), maxStep) << c;
+    } else {
+      for (int c = 0; c < t.channels; ++c) EXPECT_LT(std::fabs(prev[c]), 0.01) << c;  // ends in silence
+    }
   }
-  ov_clear(&vf);
-  EXPECT_EQ(frames, 4235904);
-  EXPECT_LT(peak, 0.98);
-  EXPECT_GT(peak, 0.3);
-  // The step from the last frame back to the first is no larger than steps inside the track.
-  ASSERT_EQ(first.size(), 2u);
-  for (int c = 0; c < 2; ++c) EXPECT_LE(std::fabs(prev[c] - first[c]), maxStep) << c;
+}
+
+// The generator's figures (mix.txt, written with the media), one sound a line.
+struct MixFigures {
+  int volume = 0;
+  double integrated = 0, loudest = 0, melody = 0, rest = 0;  // LUFS at play volume
+  double melodyLow = 0;  // LU, melody against the rest in its weakest tenth of 3 s windows
+  double below250 = 0, mid500to3k = 0, above3k = 0;        // shares of the energy
+};
+
+std::map<int, MixFigures> ReadMixFigures() {
+  std::map<int, MixFigures> out;
+  std::ifstream in(WIMBOLT_MEDIA_FIGURES);
+  int n;
+  MixFigures f;
+  while (in >> n >> f.volume >> f.integrated >> f.loudest >> f.melody >> f.rest >> f.melodyLow >> f.below250 >>
+         f.mid500to3k >> f.above3k)
+    out[n] = f;
+  return out;
+}
+
+// At the volumes the game plays them: the five level tunes alike, the title
+// and end tunes near them, every effect heard over the music but not
+// shouting, the life-lost cue above the bass, the title music not dark, and
+// in every tune the melody at least as loud as its accompaniment, and in no
+// stretch of it lost under the accompaniment.
+TEST(Media, SoundsAreBalancedAtTheirPlayVolumes) {
+  const std::map<int, MixFigures> fig = ReadMixFigures();
+  ASSERT_EQ(fig.size(), 11u) << WIMBOLT_MEDIA_FIGURES;
+  static const int kVolume[12] = {0, 100, 38, 45, 19, 50, 52, 44, 51, 51, 40, 51};
+  for (const auto& [n, f] : fig) EXPECT_EQ(f.volume, kVolume[n]) << n;
+  std::vector<double> levels;
+  for (int n : {6, 8, 9, 10, 11}) levels.push_back(fig.at(n).integrated);
+  const auto [lo, hi] = std::minmax_element(levels.begin(), levels.end());
+  EXPECT_LE(*hi - *lo, 1.0);
+  const double music = std::accumulate(levels.begin(), levels.end(), 0.0) / levels.size();
+  EXPECT_GT(music, -30.0);
+  for (int n : {5, 7}) EXPECT_NEAR(fig.at(n).integrated, music, 1.5) << n;
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_GE(fig.at(n).loudest - music, 1.0) << n;
+    EXPECT_LE(fig.at(n).loudest - music, 5.0) << n;
+  }
+  EXPECT_GT(fig.at(4).mid500to3k, 0.5);
+  EXPECT_LT(fig.at(5).below250, 0.5);
+  for (int n = 5; n <= 11; ++n) {
+    EXPECT_GE(fig.at(n).melody, fig.at(n).rest) << n;
+    EXPECT_GE(fig.at(n).melodyLow, -4.0) << n;
+  }
 }
 
 TEST(Media, PausePictureIsRgbOnPureBlack) {

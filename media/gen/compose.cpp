@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "loudness.h"
+
 namespace gen {
 
 namespace {
@@ -131,6 +133,7 @@ void Composer::Note(int ins, double step, double steps, double pitch, double vel
   e.ev.vel = std::clamp(vel * (1.0 + 0.05 * rng_.Bipolar()), 0.05, 1.0);
   e.ev.pan = pan;
   e.ev.seed = seedCounter_++;
+  e.melody = melodyNotes_;
   events_.push_back(e);
 }
 
@@ -155,6 +158,11 @@ void Composer::Chords(int bar, const std::string& tokens) {
     }
     step += beats * info_.stepsPerBeat;
   }
+}
+
+void Composer::KeepOnly(int ins) {
+  events_.erase(std::remove_if(events_.begin(), events_.end(), [ins](const Event& e) { return e.ins != ins; }),
+                events_.end());
 }
 
 Chord Composer::ChordAt(double step) const {
@@ -210,23 +218,34 @@ int HarmonyVoice(int p, const int* arg, const Chord& c) {
 void Composer::Melody(int ins, int bar, const std::string& notes, int stepMul, int transpose, double vel,
                       double gate, double pan) {
   const int arg[1] = {transpose};
-  MelodyMapped(ins, bar, notes, stepMul, vel, gate, pan, Transpose, arg);
+  MelodyMapped(ins, bar, notes, stepMul, vel, gate, pan, Transpose, arg, true);
+}
+
+void Composer::Counter(int ins, int bar, const std::string& notes, int stepMul, int transpose, double vel,
+                       double gate, double pan) {
+  const int arg[1] = {transpose};
+  MelodyMapped(ins, bar, notes, stepMul, vel, gate, pan, Transpose, arg, false);
 }
 
 void Composer::Harmony(int ins, int bar, const std::string& notes, int stepMul, int keyRoot, bool minor,
                        int degrees, double vel, double gate, double pan) {
   const int arg[3] = {keyRoot, minor ? 1 : 0, degrees};
-  MelodyMapped(ins, bar, notes, stepMul, vel, gate, pan, HarmonyVoice, arg);
+  MelodyMapped(ins, bar, notes, stepMul, vel, gate, pan, HarmonyVoice, arg, false);
 }
 
 void Composer::MelodyMapped(int ins, int bar, const std::string& notes, int stepMul, double vel, double gate,
-                            double pan, int (*map)(int, const int*, const Chord&), const int* arg) {
+                            double pan, int (*map)(int, const int*, const Chord&), const int* arg,
+                            bool melody) {
   const auto toks = Tokens(notes);
   double step = static_cast<double>(bar) * StepsPerBar();
   int cur = -1;
   double curStart = 0, curLen = 0, curVel = vel;
   auto flush = [&]() {
-    if (cur >= 0) Note(ins, curStart, curLen * gate, map(cur, arg, ChordAt(curStart)), curVel, pan);
+    if (cur >= 0) {
+      melodyNotes_ = melody;
+      Note(ins, curStart, curLen * gate, map(cur, arg, ChordAt(curStart)), curVel, pan);
+      melodyNotes_ = false;
+    }
     cur = -1;
   };
   for (const std::string& t0 : toks) {
@@ -434,12 +453,22 @@ struct Buses {
   void Resize(size_t n) { dry.Resize(n); rev.Resize(n); dly.Resize(n); }
 };
 
-void RenderEvents(const Composer& c, size_t from, size_t step, Buses& b) {
+// Renders the events of one share into b: every `step`th event from `from`
+// that is not the melody's; the melody's events go into mel (when given, else
+// into b of share 0), so that the melody can be measured on its own.
+void RenderEvents(const Composer& c, size_t from, size_t step, Buses& b, Buses* mel) {
   const auto& evs = c.Events();
   const auto& ins = c.Instruments();
   const size_t n = b.dry.size();
   Stereo tmp;
-  for (size_t i = from; i < evs.size(); i += step) {
+  for (size_t i = 0; i < evs.size(); ++i) {
+    Buses* into = &b;
+    if (evs[i].melody) {
+      if (from != 0) continue;
+      if (mel) into = mel;
+    } else if (i % step != from) {
+      continue;
+    }
     const Instrument& in = ins[evs[i].ins];
     RenderNote(in, evs[i].ev, tmp);
     const double pan = std::clamp(in.pan + evs[i].ev.pan, -1.0, 1.0);
@@ -451,10 +480,10 @@ void RenderEvents(const Composer& c, size_t from, size_t step, Buses& b) {
     for (size_t k = 0; k < tmp.size() && static_cast<size_t>(pos) + k < n; ++k) {
       const size_t j = pos + k;
       const float l = tmp.l[k] * gl, r = tmp.r[k] * gr;
-      b.dry.l[j] += l;
-      b.dry.r[j] += r;
-      if (rs > 0) { b.rev.l[j] += l * rs; b.rev.r[j] += r * rs; }
-      if (ds > 0) { b.dly.l[j] += l * ds; b.dly.r[j] += r * ds; }
+      into->dry.l[j] += l;
+      into->dry.r[j] += r;
+      if (rs > 0) { into->rev.l[j] += l * rs; into->rev.r[j] += r * rs; }
+      if (ds > 0) { into->dly.l[j] += l * ds; into->dly.r[j] += r * ds; }
     }
   }
 }
@@ -487,11 +516,12 @@ struct HighPass {
   }
 };
 
-// Look-ahead peak limiter: the gain follows the sliding minimum of the gain each
-// sample needs, recovers with a release time, and is smoothed over the look-ahead
-// window so that it never lets a sample exceed the ceiling. For a loop the gain
-// curve wraps around so that the end still joins the start.
-void Limit(std::vector<float>& pcm, int ch, bool loop, double ceiling) {
+// Look-ahead peak limiter, as a gain for every frame: the gain follows the sliding
+// minimum of the gain each sample needs, recovers with a release time, and is
+// smoothed over the look-ahead window so that it never lets a sample exceed the
+// ceiling. For a loop the gain curve wraps around so that the end still joins
+// the start. The same curve serves the melody's share of the mix.
+std::vector<float> LimiterGain(const std::vector<float>& pcm, int ch, bool loop, double ceiling) {
   const size_t n = pcm.size() / ch;
   const int A = 96;  // look-ahead, about 2 ms
   std::vector<float> need(n);
@@ -549,51 +579,21 @@ void Limit(std::vector<float>& pcm, int ch, bool loop, double ceiling) {
     gain[i] = static_cast<float>(acc / (2 * W + 1));
     acc += hv(i + W + 1) - hv(i - W);
   }
-  for (size_t i = 0; i < n; ++i)
-    for (int c = 0; c < ch; ++c) pcm[i * ch + c] *= gain[i];
+  return gain;
 }
 
-}  // namespace
-
-std::vector<float> RenderSong(const Composer& c, int threads) {
+// The mix bus of a song: echo, reverb, their returns, a high-pass against
+// rumble and the fade-out. Takes the buses (and frees them).
+Stereo MixBus(const Composer& c, Buses& b) {
   const size_t n = static_cast<size_t>(c.Info().frames);
   const bool loop = c.Info().loop;
-  const size_t tail = static_cast<size_t>(10 * kRate);
-  threads = std::max(1, threads);
-  std::vector<Buses> parts(threads);
-  {
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) {
-      parts[t].Resize(n + tail);
-      pool.emplace_back([&, t]() { RenderEvents(c, t, threads, parts[t]); });
-    }
-    for (auto& th : pool) th.join();
-  }
-  Buses& b = parts[0];
-  for (int t = 1; t < threads; ++t) {
-    for (size_t i = 0; i < n + tail; ++i) {
-      b.dry.l[i] += parts[t].dry.l[i]; b.dry.r[i] += parts[t].dry.r[i];
-      b.rev.l[i] += parts[t].rev.l[i]; b.rev.r[i] += parts[t].rev.r[i];
-      b.dly.l[i] += parts[t].dly.l[i]; b.dly.r[i] += parts[t].dly.r[i];
-    }
-    parts[t] = Buses();
-  }
-  // Wrap the tails of the last notes around to the start of the loop.
-  for (Stereo* s : {&b.dry, &b.rev, &b.dly}) {
-    if (loop)
-      for (size_t i = n; i < n + tail; ++i) {
-        s->l[i - n] += s->l[i];
-        s->r[i - n] += s->r[i];
-      }
-    s->l.resize(n);
-    s->r.resize(n);
-  }
   const MixSettings& m = c.mix;
   Stereo echoOut;
   {
     Echo echo(m.echoSteps * c.StepSec(), m.echoFeedback, m.echoDamp);
     RunPeriodic(echo, b.dly, n, loop, echoOut);
   }
+  b.dly = Stereo();
   for (size_t i = 0; i < n; ++i) {
     b.rev.l[i] += 0.3f * echoOut.l[i];
     b.rev.r[i] += 0.3f * echoOut.r[i];
@@ -616,7 +616,6 @@ std::vector<float> RenderSong(const Composer& c, int threads) {
     RunPeriodic(hp, b.dry, n, loop, mix);
   }
   b.dry = Stereo();
-  const int ch = c.Info().channels;
   if (!loop && m.fadeOut > 0.0) {
     const size_t f = std::min(n, static_cast<size_t>(m.fadeOut * kRate));
     for (size_t i = 0; i < f; ++i) {
@@ -626,27 +625,117 @@ std::vector<float> RenderSong(const Composer& c, int threads) {
       mix.r[n - 1 - i] *= g;
     }
   }
+  return mix;
+}
+
+// Interleaves the mix into the song's channels (mono: the mean of both sides).
+std::vector<float> Interleave(const Stereo& mix, int ch) {
+  const size_t n = mix.size();
   std::vector<float> out(n * ch);
-  double sum = 0.0, peak = 1e-9;
   for (size_t i = 0; i < n; ++i) {
     if (ch == 1) {
-      const float v = 0.5f * (mix.l[i] + mix.r[i]);
-      out[i] = v;
-      sum += static_cast<double>(v) * v;
-      peak = std::max(peak, static_cast<double>(std::fabs(v)));
+      out[i] = 0.5f * (mix.l[i] + mix.r[i]);
     } else {
       out[2 * i] = mix.l[i];
       out[2 * i + 1] = mix.r[i];
-      sum += 0.5 * (static_cast<double>(mix.l[i]) * mix.l[i] + static_cast<double>(mix.r[i]) * mix.r[i]);
-      peak = std::max({peak, static_cast<double>(std::fabs(mix.l[i])), static_cast<double>(std::fabs(mix.r[i]))});
     }
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<float> RenderSong(const Composer& c, int threads, std::vector<float>* melody) {
+  const size_t n = static_cast<size_t>(c.Info().frames);
+  const bool loop = c.Info().loop;
+  const size_t tail = static_cast<size_t>(10 * kRate);
+  threads = std::max(1, threads);
+  std::vector<Buses> parts(threads);
+  Buses mel;
+  if (melody) mel.Resize(n + tail);
+  {
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+      parts[t].Resize(n + tail);
+      pool.emplace_back([&, t]() { RenderEvents(c, t, threads, parts[t], melody ? &mel : nullptr); });
+    }
+    for (auto& th : pool) th.join();
+  }
+  Buses& b = parts[0];
+  auto add = [&](const Buses& o) {
+    for (size_t i = 0; i < n + tail; ++i) {
+      b.dry.l[i] += o.dry.l[i]; b.dry.r[i] += o.dry.r[i];
+      b.rev.l[i] += o.rev.l[i]; b.rev.r[i] += o.rev.r[i];
+      b.dly.l[i] += o.dly.l[i]; b.dly.r[i] += o.dly.r[i];
+    }
+  };
+  for (int t = 1; t < threads; ++t) {
+    add(parts[t]);
+    parts[t] = Buses();
+  }
+  if (melody) add(mel);
+  // Wrap the tails of the last notes around to the start of the loop.
+  for (Buses* bs : {&b, &mel})
+    for (Stereo* s : {&bs->dry, &bs->rev, &bs->dly}) {
+      if (s->size() == 0) continue;
+      if (loop)
+        for (size_t i = n; i < n + tail; ++i) {
+          s->l[i - n] += s->l[i];
+          s->r[i - n] += s->r[i];
+        }
+      s->l.resize(n);
+      s->r.resize(n);
+    }
+  const MixSettings& m = c.mix;
+  const int ch = c.Info().channels;
+  std::vector<float> out = Interleave(MixBus(c, b), ch);
+  double sum = 0.0, peak = 1e-9;
+  for (size_t i = 0; i < n; ++i) {
+    double s2 = 0.0;
+    for (int k = 0; k < ch; ++k) {
+      const double v = out[i * ch + k];
+      s2 += v * v;
+      peak = std::max(peak, std::fabs(v));
+    }
+    sum += s2 / ch;
+  }
   const double rms = std::sqrt(sum / n) + 1e-12;
-  // Bring the level up to the wanted RMS, allowing the limiter at most
-  // maxReduction of gain reduction on the loudest peaks.
-  const double g = std::min(m.targetRms / rms, m.peak * m.maxReduction / peak);
-  for (float& v : out) v = static_cast<float>(v * g);
-  if (peak * g > m.peak) Limit(out, ch, loop, m.peak);
+  // Bring the level up to the wanted loudness (or RMS), allowing the limiter
+  // at most maxReduction of gain reduction on the loudest peaks.
+  const double most = m.peak * m.maxReduction / peak;
+  auto level = [&](const std::vector<float>& pcm) {
+    const Loudness l = MeasureLoudness(pcm, ch, 1.0, m.loudestWindow);
+    return m.loudestWindow ? l.momentaryMax : l.integrated;
+  };
+  double g = m.fixedGain;
+  if (g <= 0.0) g = std::min(m.loudness < 0.0 ? std::pow(10.0, (m.loudness - level(out)) / 20.0) : m.targetRms / rms, most);
+  std::vector<float> gain;
+  const std::vector<float> unlimited = m.fixedGain <= 0.0 && m.loudness < 0.0 ? out : std::vector<float>();
+  auto apply = [&]() {
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(out[i] * g);
+    gain.clear();
+    if (m.fixedGain <= 0.0 && peak * g > m.peak) {
+      gain = LimiterGain(out, ch, loop, m.peak);
+      for (size_t i = 0; i < n; ++i)
+        for (int k = 0; k < ch; ++k) out[i * ch + k] *= gain[i];
+    }
+  };
+  apply();
+  // The limiter takes a little loudness off: correct the gain (a few times at
+  // most, as more gain means more limiting).
+  for (int pass = 0; pass < 3 && !gain.empty() && !unlimited.empty(); ++pass) {
+    const double lost = m.loudness - level(out);
+    const double g2 = std::min(g * std::pow(10.0, lost / 20.0), most);
+    if (std::fabs(g2 / g - 1.0) < 0.005) break;
+    g = g2;
+    out = unlimited;
+    apply();
+  }
+  if (melody) {
+    *melody = Interleave(MixBus(c, mel), ch);
+    for (size_t i = 0; i < n; ++i)
+      for (int k = 0; k < ch; ++k) (*melody)[i * ch + k] *= static_cast<float>(g * (gain.empty() ? 1.0f : gain[i]));
+  }
   return out;
 }
 

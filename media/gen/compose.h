@@ -27,10 +27,13 @@ struct SongInfo {
 struct MixSettings {
   double reverbRoom = 0.75, reverbDamp = 0.4, reverbWidth = 1.0, reverbReturn = 0.5;
   double echoSteps = 3.0, echoFeedback = 0.35, echoDamp = 0.4, echoReturn = 0.5;
-  double targetRms = 0.15;   // wanted RMS level (full scale 1.0)
+  double targetRms = 0.15;   // wanted RMS level (full scale 1.0), when no loudness is set
+  double loudness = 0.0;     // < 0: wanted loudness in LUFS instead (EBU R128, mono on both speakers)
+  bool loudestWindow = false;  // the loudness is that of the loudest 400 ms, not of the whole
   double peak = 0.84;        // ceiling for the highest sample
   double maxReduction = 1.6; // at most this much gain taken off the peaks by the limiter
   double fadeOut = 0.0;      // seconds of fade at the end (not looped)
+  double fixedGain = 0.0;    // > 0: this output gain instead of the level and limiter
 };
 
 struct Chord {
@@ -55,9 +58,13 @@ class Composer {
   // Chord tokens, one bar each unless suffixed ":beats" (e.g. "Am F:2 G:2").
   void Chords(int bar, const std::string& tokens);
   // Melody in a grid of stepMul steps per token: "c5 . e5 g5 | r a#4 ."
+  // Its notes are the tune's melody (the mix figures weigh them against the rest).
   // '.' holds the previous note, 'r' rests, '>' before a note accents it, '_' softens.
   void Melody(int ins, int bar, const std::string& notes, int stepMul = 2, int transpose = 0,
               double vel = 0.8, double gate = 0.92, double pan = 0.0);
+  // A countermelody: the same notation, heard as part of the accompaniment.
+  void Counter(int ins, int bar, const std::string& notes, int stepMul = 2, int transpose = 0,
+               double vel = 0.8, double gate = 0.92, double pan = 0.0);
   // A harmony voice for the same notation: a note of the chord under it moves to
   // the next chord tone below (degrees < 0) or above; other notes move `degrees`
   // steps along the key's scale (e.g. -2: a third below).
@@ -79,8 +86,10 @@ class Composer {
   void Note(int ins, double step, double steps, double pitch, double vel, double pan = 0.0);
 
   Chord ChordAt(double step) const;
+  // Drops every event but those of one instrument (to study a part on its own).
+  void KeepOnly(int ins);
 
-  struct Event { int ins; NoteEvent ev; };
+  struct Event { int ins; NoteEvent ev; bool melody; };
   const std::vector<Event>& Events() const { return events_; }
   const std::vector<Instrument>& Instruments() const { return instruments_; }
   double LengthSec() const { return info_.frames / kRate; }
@@ -88,7 +97,7 @@ class Composer {
  private:
   double StepTime(double step) const;
   void MelodyMapped(int ins, int bar, const std::string& notes, int stepMul, double vel, double gate, double pan,
-                    int (*map)(int, const int*, const Chord&), const int* arg);
+                    int (*map)(int, const int*, const Chord&), const int* arg, bool melody);
 
   SongInfo info_;
   double stepSec_;
@@ -97,10 +106,12 @@ class Composer {
   std::vector<Event> events_;
   std::vector<std::pair<double, Chord>> chords_;
   uint32_t seedCounter_ = 1;
+  bool melodyNotes_ = false;  // Note() marks its events as the melody
 };
 
 // Renders the song: interleaved floats (channels per frame), exactly info.frames frames.
-std::vector<float> RenderSong(const Composer& c, int threads = 1);
+// With `melody`, also the melody's own share of the result (same effects and gain).
+std::vector<float> RenderSong(const Composer& c, int threads = 1, std::vector<float>* melody = nullptr);
 
 int ParsePitch(const std::string& tok);  // "c#5" -> 73, -1 if not a pitch
 

@@ -26,6 +26,17 @@ inline Instrument SawLead() {
   return i;
 }
 
+inline Instrument Fiddle() {
+  Instrument i;
+  i.wave1 = Wave::Saw; i.wave2 = Wave::Saw; i.mix2 = 0.5; i.detune2 = 5;
+  i.cutoff = 2600; i.keyTrack = 0.6; i.resonance = 0.2; i.envAmount = 0.5; i.fAttack = 0.03; i.fDecay = 0.2;
+  i.fSustain = 0.6;
+  i.attack = 0.025; i.decay = 0.4; i.sustain = 0.8; i.release = 0.1;
+  i.vibDepth = 16; i.vibRate = 5.8; i.vibDelay = 0.12;
+  i.gain = 0.2; i.reverbSend = 0.22; i.delaySend = 0.12;
+  return i;
+}
+
 inline Instrument Flute() {
   Instrument i;
   i.wave1 = Wave::Triangle; i.wave2 = Wave::Sine; i.mix2 = 0.7; i.octave2 = 1; i.noiseLevel = 0.025;

@@ -12,16 +12,16 @@ struct Kit {
   static Kit Make(Composer& c, double level = 1.0, double tone = 1.0) {
     Kit k;
     Instrument i;
-    i = preset::DrumKit(DrumType::Kick, 0.75 * level, 0.02); i.tone = tone; k.kick = c.Add(i);
+    i = preset::DrumKit(DrumType::Kick, 0.45 * level, 0.02); i.tone = tone; k.kick = c.Add(i);
     i = preset::DrumKit(DrumType::Snare, 0.42 * level, 0.12); i.tone = tone; k.snare = c.Add(i);
-    i = preset::DrumKit(DrumType::HatClosed, 0.2 * level, 0.04); i.pan = 0.3; k.hat = c.Add(i);
-    i = preset::DrumKit(DrumType::HatOpen, 0.14 * level, 0.06); i.pan = 0.3; k.open = c.Add(i);
+    i = preset::DrumKit(DrumType::HatClosed, 0.9 * level, 0.04); i.pan = 0.3; k.hat = c.Add(i);
+    i = preset::DrumKit(DrumType::HatOpen, 0.55 * level, 0.06); i.pan = 0.3; k.open = c.Add(i);
     i = preset::DrumKit(DrumType::Clap, 0.3 * level, 0.15); i.pan = -0.1; k.clap = c.Add(i);
-    i = preset::DrumKit(DrumType::Tom, 0.5 * level, 0.12); k.tom = c.Add(i);
-    i = preset::DrumKit(DrumType::Crash, 0.14 * level, 0.12); i.pan = -0.35; k.crash = c.Add(i);
-    i = preset::DrumKit(DrumType::Shaker, 0.15 * level, 0.05); i.pan = -0.4; k.shaker = c.Add(i);
+    i = preset::DrumKit(DrumType::Tom, 0.25 * level, 0.12); k.tom = c.Add(i);
+    i = preset::DrumKit(DrumType::Crash, 0.25 * level, 0.12); i.pan = -0.35; k.crash = c.Add(i);
+    i = preset::DrumKit(DrumType::Shaker, 0.6 * level, 0.05); i.pan = -0.4; k.shaker = c.Add(i);
     i = preset::DrumKit(DrumType::Rim, 0.2 * level, 0.1); i.pan = 0.2; k.rim = c.Add(i);
-    i = preset::DrumKit(DrumType::Ride, 0.11 * level, 0.08); i.pan = -0.3; k.ride = c.Add(i);
+    i = preset::DrumKit(DrumType::Ride, 0.45 * level, 0.08); i.pan = -0.3; k.ride = c.Add(i);
     return k;
   }
 

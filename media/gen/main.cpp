@@ -5,6 +5,8 @@
 //   wimbolt_media_gen DIR [N...]        all blocks, or only blocks N (1-11, 12 = picture)
 //   wimbolt_media_gen --check           long melody notes that are not tones of their chord
 //   wimbolt_media_gen --instruments DIR each instrument preset on a short phrase (WAV)
+//   wimbolt_media_gen --parts N...      loudness of each instrument of tracks N against the whole
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 
 #include "encode.h"
 #include "instruments.h"
+#include "loudness.h"
 #include "pause.h"
 #include "sfx.h"
 #include "songs.h"
@@ -53,6 +56,76 @@ struct Track {
   std::function<gen::Composer()> build;
   int threads;
 };
+
+// The volume (percent) at which the game plays each sound 1 to 11.
+constexpr int kPlayVolume[12] = {0, 100, 38, 45, 19, 50, 52, 44, 51, 51, 40, 51};
+
+// The loudness (LUFS) every sound is made for at its play volume: the five
+// level tunes, title and end tune alike; the effects a few LU above them
+// (their loudest 400 ms), so that they are heard over the music.
+constexpr double kTuneLoudness = -24.0;
+constexpr double kEffectLoudness[5] = {0, -21.5, -20.5, -20.5, -21.0};
+
+// The loudness a sound's file needs to reach `atPlay` at its play volume.
+double FileLoudness(int n, double atPlay) { return atPlay - 20.0 * std::log10(kPlayVolume[n] / 100.0); }
+
+// The mix figures of one sound, at its play volume.
+struct Figures {
+  bool measured = false;
+  gen::Loudness loud;
+  double melody = -70.0, rest = -70.0;  // tunes: integrated LUFS of the melody and of everything else
+  double melodyLow = 0.0;  // tunes: melody against the rest (LU) in its weakest tenth of the 3 s windows it plays in
+  gen::BandShares bands;
+};
+Figures gFigures[12];
+
+Figures Measure(int n, const std::vector<float>& pcm, int channels, const std::vector<float>* melody) {
+  const double gain = kPlayVolume[n] / 100.0;
+  Figures f;
+  f.measured = true;
+  f.loud = gen::MeasureLoudness(pcm, channels, gain, melody == nullptr);
+  f.bands = gen::MeasureBands(pcm, channels);
+  if (melody) {
+    std::vector<float> rest(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) rest[i] = pcm[i] - (*melody)[i];
+    f.melody = gen::MeasureLoudness(*melody, channels, gain).integrated;
+    f.rest = gen::MeasureLoudness(rest, channels, gain).integrated;
+    const std::vector<double> m = gen::ShortTermLoudness(*melody, channels, gain);
+    const std::vector<double> r = gen::ShortTermLoudness(rest, channels, gain);
+    std::vector<double> d;
+    for (size_t i = 0; i < m.size() && i < r.size(); ++i)
+      if (m[i] > r[i] - 20.0) d.push_back(m[i] - r[i]);  // windows where a melody plays
+    std::sort(d.begin(), d.end());
+    if (!d.empty()) f.melodyLow = d[d.size() / 10];
+  }
+  return f;
+}
+
+// Prints the figures of every sound measured and writes them to DIR/mix.txt,
+// one line a sound: number, volume, integrated and loudest-400-ms loudness,
+// melody and rest (tunes), the melody's weakest tenth against the rest, band shares under 250 Hz, 0.5-3 kHz, above 3 kHz.
+void ReportFigures(const std::string& dir) {
+  std::string text;
+  char line[200];
+  Report("sound  vol  LUFS at play volume: whole, loudest 400 ms  melody-rest (weakest tenth)  <250Hz 0.5-3kHz >3kHz");
+  for (int n = 1; n <= 11; ++n) {
+    const Figures& f = gFigures[n];
+    if (!f.measured) continue;
+    char balance[32] = "";
+    if (n >= 5) std::snprintf(balance, sizeof balance, "%+5.1f (%+5.1f) LU", f.melody - f.rest, f.melodyLow);
+    char loudest[16] = "     -";  // measured on the effects only
+    if (n < 5) std::snprintf(loudest, sizeof loudest, "%6.1f", f.loud.momentaryMax);
+    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %s  %28s  %6.0f %% %6.0f %% %4.0f %%", n, kPlayVolume[n],
+                  f.loud.integrated, loudest, balance, 100 * f.bands.below250, 100 * f.bands.mid500to3k,
+                  100 * f.bands.above3k);
+    Report(line);
+    std::snprintf(line, sizeof line, "%d %d %.3f %.3f %.3f %.3f %.3f %.4f %.4f %.4f\n", n, kPlayVolume[n],
+                  f.loud.integrated, f.loud.momentaryMax, f.melody, f.rest, f.melodyLow, f.bands.below250,
+                  f.bands.mid500to3k, f.bands.above3k);
+    text += line;
+  }
+  Save(dir + "/mix.txt", std::vector<uint8_t>(text.begin(), text.end()));
+}
 
 }  // namespace
 
@@ -113,6 +186,41 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  const Track tracks[] = {
+      {5, gen::SongTitle, 3},  {6, gen::SongLevel1, 1}, {7, gen::SongEnd, 2},   {8, gen::SongLevel2, 2},
+      {9, gen::SongLevel3, 1}, {10, gen::SongLevel4, 2}, {11, gen::SongLevel5, 2},
+  };
+  if (dir == "--parts") {  // the loudness of each part of a track against the whole, unnormalised
+    std::vector<std::thread> pool;
+    for (int i = 2; i < argc; ++i) {
+      const int number = std::atoi(argv[i]);
+      for (const Track& t : tracks) {
+        if (t.number != number) continue;
+        pool.emplace_back([t]() {
+          gen::Composer whole = t.build();
+          whole.mix.fixedGain = 1.0;
+          const int ch = whole.Info().channels;
+          const double all = gen::MeasureLoudness(gen::RenderSong(whole, 2), ch, 1.0).integrated;
+          std::string text = "sound" + std::to_string(t.number) + " parts (LU against the whole, low share):\n";
+          for (size_t k = 0; k < whole.Instruments().size(); ++k) {
+            gen::Composer part = t.build();
+            part.mix.fixedGain = 1.0;
+            part.KeepOnly(static_cast<int>(k));
+            if (part.Events().empty()) continue;
+            const std::vector<float> pcm = gen::RenderSong(part, 1);
+            char line[120];
+            std::snprintf(line, sizeof line, "  instrument %2zu: %+6.1f LU  %3.0f %% under 250 Hz  %zu notes\n", k,
+                          gen::MeasureLoudness(pcm, ch, 1.0).integrated - all,
+                          100 * gen::MeasureBands(pcm, ch).below250, part.Events().size());
+            text += line;
+          }
+          Report(text);
+        });
+      }
+    }
+    for (auto& th : pool) th.join();
+    return 0;
+  }
   std::vector<int> only;
   for (int i = 2; i < argc; ++i) only.push_back(std::atoi(argv[i]));
   auto wanted = [&](int n) {
@@ -124,17 +232,17 @@ int main(int argc, char** argv) {
   const double t0 = Now();
   char name[64];
 
-  const Track tracks[] = {
-      {5, gen::SongTitle, 3},  {6, gen::SongLevel1, 1}, {7, gen::SongEnd, 2},   {8, gen::SongLevel2, 2},
-      {9, gen::SongLevel3, 1}, {10, gen::SongLevel4, 2}, {11, gen::SongLevel5, 2},
-  };
   std::vector<std::thread> pool;
   for (const Track& t : tracks) {
     if (!wanted(t.number)) continue;
     pool.emplace_back([t, &dir, t0]() {
       try {
         gen::Composer c = t.build();
-        const std::vector<float> pcm = gen::RenderSong(c, t.threads);
+        c.mix.loudness = FileLoudness(t.number, kTuneLoudness);
+        std::vector<float> melody;
+        const std::vector<float> pcm = gen::RenderSong(c, t.threads, &melody);
+        gFigures[t.number] = Measure(t.number, pcm, c.Info().channels, &melody);
+        melody = std::vector<float>();
         const double tr = Now();
         const std::vector<uint8_t> ogg = gen::EncodeOgg(pcm, c.Info().channels, 0.35, 0x5700 + t.number,
                                                         c.Info().name);
@@ -152,12 +260,14 @@ int main(int argc, char** argv) {
   }
 
   try {
-    using Effect = std::vector<float> (*)();
+    using Effect = std::vector<float> (*)(double);
     const Effect effects[4] = {gen::EffectAppleTaken, gen::EffectRunnerCaught, gen::EffectExtraLife,
                                gen::EffectLifeLost};
     for (int n = 1; n <= 4; ++n) {
       if (!wanted(n)) continue;
-      const std::vector<uint8_t> wav = gen::EncodeWav(effects[n - 1]());
+      const std::vector<float> pcm = effects[n - 1](FileLoudness(n, kEffectLoudness[n]));
+      gFigures[n] = Measure(n, pcm, 2, nullptr);
+      const std::vector<uint8_t> wav = gen::EncodeWav(pcm);
       std::snprintf(name, sizeof name, "/sound%02d.wav", n);
       Save(dir + name, wav);
       Report(std::string(name + 1) + "  " + std::to_string(wav.size()) + " bytes");
@@ -171,6 +281,8 @@ int main(int argc, char** argv) {
     Fail(e.what());
   }
   for (auto& th : pool) th.join();
+  if (gFailed) return 1;
+  ReportFigures(dir);
   if (gFailed) return 1;
   std::snprintf(name, sizeof name, "%.1f", Now() - t0);
   Report(std::string("done in ") + name + " s");

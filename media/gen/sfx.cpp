@@ -20,10 +20,13 @@ SongInfo EffectInfo(const char* name, int64_t frames, uint64_t seed) {
   return s;
 }
 
-std::vector<float> Finish(Composer& c, double peak, double fade) {
-  c.mix.targetRms = 1.0;  // the peak decides
-  c.mix.peak = peak;
-  c.mix.maxReduction = 1.0;
+// Brings the effect to its loudness, its peaks held under the ceiling by at
+// most `limit` of gain reduction.
+std::vector<float> Finish(Composer& c, double loudness, double limit, double fade) {
+  c.mix.loudness = loudness;
+  c.mix.loudestWindow = true;
+  c.mix.peak = 0.89;
+  c.mix.maxReduction = limit;
   c.mix.fadeOut = fade;
   return RenderSong(c);
 }
@@ -31,7 +34,7 @@ std::vector<float> Finish(Composer& c, double peak, double fade) {
 }  // namespace
 
 // 1: apple taken, 0.228 s: a bright two-note chime.
-std::vector<float> EffectAppleTaken() {
+std::vector<float> EffectAppleTaken(double loudness) {
   Composer c(EffectInfo("apple", 10041, 101));
   Instrument bell = preset::Bell();
   bell.fmRatio = 4.0; bell.fmIndex = 1.1; bell.fmIndexDecay = 0.1; bell.cutoff = 9000;
@@ -46,11 +49,11 @@ std::vector<float> EffectAppleTaken() {
   c.Note(p, 0.45, 0.9, 83, 0.7, 0.15);
   c.mix.reverbRoom = 0.5; c.mix.reverbReturn = 0.5;
   c.mix.echoReturn = 0.0;
-  return Finish(c, 0.7, 0.06);
+  return Finish(c, loudness, 1.5, 0.06);
 }
 
 // 2: runner caught, 1.719 s: a happy rising arpeggio with a sparkling top.
-std::vector<float> EffectRunnerCaught() {
+std::vector<float> EffectRunnerCaught(double loudness) {
   Composer c(EffectInfo("caught", 75797, 102));
   Instrument lead = preset::ChipLead(0.25);
   lead.decay = 0.25; lead.sustain = 0.3; lead.release = 0.1; lead.vibDepth = 0; lead.gain = 0.3;
@@ -59,7 +62,7 @@ std::vector<float> EffectRunnerCaught() {
   bell.decay = 1.2; bell.gain = 0.28;
   const int b = c.Add(bell);
   Instrument bass = preset::RoundBass();
-  bass.gain = 0.45;
+  bass.gain = 0.3;
   const int bs = c.Add(bass);
   // C major up two octaves in quick steps, then G7 -> C sparkle.
   static const int kUp[] = {72, 76, 79, 84, 88, 91, 96};
@@ -77,11 +80,11 @@ std::vector<float> EffectRunnerCaught() {
   c.Note(bs, 4.3, 4.0, 48, 0.85);
   c.mix.reverbRoom = 0.6; c.mix.reverbReturn = 0.5;
   c.mix.echoSteps = 1.5; c.mix.echoFeedback = 0.3; c.mix.echoReturn = 0.4;
-  return Finish(c, 0.7, 0.45);
+  return Finish(c, loudness, 1.5, 0.45);
 }
 
 // 3: extra life, 2.780 s: a brass fanfare over a timpani roll, ending on a bright chord.
-std::vector<float> EffectExtraLife() {
+std::vector<float> EffectExtraLife(double loudness) {
   Composer c(EffectInfo("extralife", 122585, 103));
   Instrument brass = preset::Brass();
   brass.gain = 0.3; brass.release = 0.2;
@@ -118,35 +121,40 @@ std::vector<float> EffectExtraLife() {
   c.Note(bl, 10.2, 6.0, 96, 0.5, -0.3);
   c.mix.reverbRoom = 0.7; c.mix.reverbReturn = 0.55;
   c.mix.echoReturn = 0.0;
-  return Finish(c, 0.7, 0.9);
+  return Finish(c, loudness, 1.5, 0.9);
 }
 
-// 4: life lost, 1.377 s: a sad descending "wah wah wah waaah".
-std::vector<float> EffectLifeLost() {
+// 4: life lost, 1.377 s: a sad descending "wah wah wah waaah" on a muted
+// trumpet, pitched where it cuts through the music (0.5 to 3 kHz).
+std::vector<float> EffectLifeLost(double loudness) {
   Composer c(EffectInfo("lifelost", 60736, 104));
-  Instrument tb = preset::Brass();
-  tb.cutoff = 500; tb.envAmount = 2.4; tb.fAttack = 0.05; tb.fDecay = 0.18; tb.fSustain = 0.2;
-  tb.attack = 0.02; tb.release = 0.08; tb.vibDepth = 0; tb.gain = 0.35;
-  const int a = c.Add(tb);
-  Instrument slide = tb;
+  Instrument tp = preset::Brass();
+  tp.cutoff = 900; tp.keyTrack = 0.5; tp.resonance = 0.45; tp.envAmount = 1.6;
+  tp.fAttack = 0.06; tp.fDecay = 0.2; tp.fSustain = 0.3;
+  tp.attack = 0.015; tp.release = 0.08; tp.vibDepth = 0; tp.gain = 0.35;
+  const int a = c.Add(tp);
+  Instrument slide = tp;
   slide.vibDepth = 35; slide.vibRate = 6.5; slide.vibDelay = 0.2;
-  slide.fDecay = 0.5; slide.fSustain = 0.35;
+  slide.fDecay = 0.5; slide.fSustain = 0.4;
   slide.glideFrom = 1.5; slide.glideTime = 0.7;
   const int s = c.Add(slide);
-  Instrument bass = preset::RoundBass();
-  bass.gain = 0.35;
-  const int bs = c.Add(bass);
-  c.Note(a, 0.0, 2.0, 67, 0.85);   // G4
-  c.Note(a, 2.4, 2.0, 66, 0.8);    // F#4
-  c.Note(a, 4.8, 2.0, 65, 0.75);   // F4
-  c.Note(s, 7.2, 5.6, 62.5, 0.85); // E4 sliding down with vibrato
-  c.Note(bs, 0.0, 2.0, 43, 0.6);
-  c.Note(bs, 2.4, 2.0, 42, 0.55);
-  c.Note(bs, 4.8, 2.0, 41, 0.5);
-  c.Note(bs, 7.2, 5.0, 40, 0.55);
+  Instrument low = tp;  // the same line a sixth below, softer
+  low.gain = 0.2; low.pan = 0.2;
+  const int l = c.Add(low);
+  Instrument lowSlide = slide;
+  lowSlide.gain = 0.2; lowSlide.pan = 0.2;
+  const int ls = c.Add(lowSlide);
+  c.Note(a, 0.0, 2.0, 79, 0.85, -0.1);    // G5
+  c.Note(a, 2.4, 2.0, 78, 0.8, -0.1);     // F#5
+  c.Note(a, 4.8, 2.0, 77, 0.75, -0.1);    // F5
+  c.Note(s, 7.2, 5.6, 74.5, 0.85, -0.1);  // E5 sliding down to D#5 with vibrato
+  c.Note(l, 0.0, 2.0, 70, 0.8);           // Bb4
+  c.Note(l, 2.4, 2.0, 69, 0.75);
+  c.Note(l, 4.8, 2.0, 68, 0.7);
+  c.Note(ls, 7.2, 5.6, 65.5, 0.8);
   c.mix.reverbRoom = 0.5; c.mix.reverbReturn = 0.35;
   c.mix.echoReturn = 0.0;
-  return Finish(c, 0.7, 0.3);
+  return Finish(c, loudness, 1.8, 0.3);
 }
 
 }  // namespace gen

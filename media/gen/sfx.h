@@ -4,10 +4,11 @@
 
 namespace gen {
 
-// Stereo interleaved floats of the exact frame counts of blocks 1-4.
-std::vector<float> EffectAppleTaken();    // 10041 frames
-std::vector<float> EffectRunnerCaught();  // 75797 frames
-std::vector<float> EffectExtraLife();     // 122585 frames
-std::vector<float> EffectLifeLost();      // 60736 frames
+// Stereo interleaved floats of the exact frame counts of blocks 1-4, brought
+// to the given loudness (LUFS of their loudest 400 ms).
+std::vector<float> EffectAppleTaken(double loudness);    // 10041 frames
+std::vector<float> EffectRunnerCaught(double loudness);  // 75797 frames
+std::vector<float> EffectExtraLife(double loudness);     // 122585 frames
+std::vector<float> EffectLifeLost(double loudness);      // 60736 frames
 
 }  // namespace gen

@@ -44,13 +44,12 @@ Composer SongEnd() {
   Composer c(s);
   c.mix.reverbRoom = 0.85; c.mix.reverbDamp = 0.5; c.mix.reverbReturn = 0.7;
   c.mix.echoReturn = 0.0;
-  c.mix.targetRms = 0.12;
   c.mix.maxReduction = 1.25;
   c.mix.fadeOut = 7.0;
 
-  Instrument pianoI = preset::Piano(); pianoI.gain = 0.42;
+  Instrument pianoI = preset::Piano(); pianoI.gain = 0.55;
   const int piano = c.Add(pianoI);
-  Instrument accI = preset::Piano(); accI.gain = 0.2; accI.brightness = 0.3;
+  Instrument accI = preset::Piano(); accI.gain = 0.16; accI.brightness = 0.3;
   const int acc = c.Add(accI);
   Instrument fluteI = preset::Flute(); fluteI.gain = 0.13; fluteI.vibDepth = 12;
   const int flute = c.Add(fluteI);
@@ -59,7 +58,7 @@ Composer SongEnd() {
   const int strings = c.Add(stringsI);
   Instrument padI = preset::Pad(); padI.gain = 0.04; padI.cutoff = 800; padI.attack = 1.2; padI.release = 3.0;
   const int pad = c.Add(padI);
-  Instrument bassI = preset::RoundBass(); bassI.gain = 0.3; bassI.decay = 2.0; bassI.sustain = 0.4;
+  Instrument bassI = preset::RoundBass(); bassI.gain = 0.22; bassI.decay = 2.0; bassI.sustain = 0.4;
   bassI.release = 0.5;
   const int bass = c.Add(bassI);
   Instrument bellI = preset::Bell(); bellI.gain = 0.09;
@@ -94,7 +93,7 @@ Composer SongEnd() {
   c.Bass(bass, 20, 16, "1 . . . 5, .", 41, 0.5, 0.95);
 
   // B: in D minor, piano and strings, bells on the turns.
-  c.Melody(piano, 36, kB, 1, 12, 0.58, 1.1);
+  c.Melody(piano, 36, kB, 1, 12, 0.7, 1.1);
   c.Arp(acc, 36, 16, waltz, 50, 0.42, 1.6);
   c.Pad(pad, 36, 16, 60, 0.5);
   c.Melody(bell, 43, "c6 . . . . . |", 1, 0, 0.4);
@@ -109,7 +108,7 @@ Composer SongEnd() {
   c.Bass(bass, 52, 16, "1 . . . 5, .", 41, 0.5, 0.95);
 
   // Coda, slowing in feel: longer notes, strings and pad.
-  c.Melody(piano, 68, kCoda, 1, 12, 0.5, 1.15);
+  c.Melody(piano, 68, kCoda, 1, 12, 0.62, 1.15);
   c.Arp(acc, 68, 12, "0 . 2 . 4 .", 53, 0.38, 1.8);
   c.Pad(strings, 68, 12, 60, 0.45);
   c.Pad(pad, 72, 8, 57, 0.45);

@@ -17,13 +17,15 @@ Composer SongLevel1() {
   c.mix.reverbRoom = 0.6; c.mix.reverbReturn = 0.45;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.3; c.mix.echoReturn = 0.35;
 
-  const int lead = c.Add(preset::ChipLead(0.3));
-  Instrument lead2i = preset::ChipLead(0.5); lead2i.gain = 0.16; lead2i.pan = 0.2;
+  Instrument leadi = preset::ChipLead(0.3); leadi.gain = 0.26;
+  const int lead = c.Add(leadi);
+  Instrument lead2i = preset::ChipLead(0.5); lead2i.gain = 0.22; lead2i.pan = 0.2;
   lead2i.cutoff = 2600;
   const int lead2 = c.Add(lead2i);
   Instrument belli = preset::Bell(); belli.gain = 0.16; belli.pan = -0.25;
   const int bell = c.Add(belli);
-  const int bass = c.Add(preset::SynthBass());
+  Instrument bassi = preset::SynthBass(); bassi.gain = 0.24;
+  const int bass = c.Add(bassi);
   Instrument arpi = preset::ArpSynth(); arpi.pan = -0.35;
   const int arp = c.Add(arpi);
   Instrument padi = preset::Pad(); padi.gain = 0.05;
@@ -62,7 +64,8 @@ Composer SongLevel1() {
   c.Melody(lead, 28, a1, 2, 0, 0.55, 0.6, -0.2);
   c.Melody(lead2, 36, a2, 2, 12, 0.7, 0.7);
   c.Melody(lead, 36, a2, 2, 0, 0.55, 0.6, -0.2);
-  c.Melody(bell, 44, bridge, 2, 0, 0.7);
+  c.Melody(bell, 44, bridge, 2, 0, 0.75);
+  c.Melody(lead2, 44, bridge, 2, 0, 0.5, 0.9, 0.1);
   c.Melody(lead2, 48, "r . . . r . . . | r . . . r . . . | g#4 . . . b4 . . . | d5 . . . e5 . . . |", 2, 0, 0.5);
   c.Melody(lead, 52, turn, 2, 0, 0.75, 0.8);
 
@@ -81,12 +84,12 @@ Composer SongLevel1() {
   c.Arp(arp, 4, 16, "0 . 2 1 3 . 2 1", 60, 0.45);
   c.Arp(arp, 20, 8, "0 1 2 3 2 1 2 3", 64, 0.5);
   c.Arp(arp, 28, 16, "0 2 1 3 2 4 3 5", 60, 0.5);
-  c.Arp(arp, 44, 8, "0 1 2 3 4 5 4 3 2 1 2 3 4 5 6 5", 57, 0.55);
+  c.Arp(arp, 44, 8, "0 1 2 3 4 5 4 3 2 1 2 3 4 5 6 5", 57, 0.4);
   c.Arp(arp, 52, 4, "0 1 2 3 4 3 2 1", 60, 0.55);
   c.Pad(pad, 0, 4, 64, 0.5);
   c.Pad(pad, 20, 8, 65, 0.6);
   c.Pad(pad, 36, 8, 64, 0.5);
-  c.Pad(pad, 44, 12, 62, 0.6);
+  c.Pad(pad, 44, 12, 62, 0.45);
   c.Pad(pad, 4, 16, 67, 0.45, "x.....x.x.......", 3);
 
   // ---- drums

@@ -35,13 +35,13 @@ Composer SongLevel2() {
   c.mix.reverbRoom = 0.65; c.mix.reverbReturn = 0.45;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.35; c.mix.echoReturn = 0.4;
 
-  Instrument leadI = preset::SawLead(); leadI.cutoff = 2600; leadI.gain = 0.15;
+  Instrument leadI = preset::SawLead(); leadI.cutoff = 2600; leadI.gain = 0.25;
   const int lead = c.Add(leadI);
-  Instrument chipI = preset::ChipLead(0.25); chipI.gain = 0.17; chipI.pan = 0.15;
+  Instrument chipI = preset::ChipLead(0.25); chipI.gain = 0.27; chipI.pan = 0.15;
   const int chip = c.Add(chipI);
   Instrument bellI = preset::Bell(); bellI.gain = 0.14; bellI.pan = 0.3;
   const int bell = c.Add(bellI);
-  Instrument bassI = preset::SynthBass(); bassI.cutoff = 450; bassI.gain = 0.28;
+  Instrument bassI = preset::SynthBass(); bassI.cutoff = 450; bassI.gain = 0.22;
   const int bass = c.Add(bassI);
   Instrument arpI = preset::ArpSynth(); arpI.pan = -0.3; arpI.gain = 0.12;
   const int arp = c.Add(arpI);
@@ -113,11 +113,12 @@ Composer SongLevel2() {
   k.Fill(c, 55, 1, 0.75);
 
   // C: breakdown, then a build.
-  c.Melody(bell, 56, kC, 4, 0, 0.6);
+  c.Melody(chip, 56, kC, 4, 0, 0.6, 0.9);
+  c.Melody(bell, 56, kC, 4, 0, 0.5);
   c.Melody(lead, 64, "r . . . | r . . . | r . . . | r . . . | f5 . a5 . | g#5 . b5 . | a5 . . . | e5 . . . |", 4, 0,
            0.6);
-  c.Pad(pad, 56, 16, 62, 0.6);
-  c.Arp(arp, 56, 16, "0 1 2 3 4 3 2 1 0 1 2 3 4 5 4 3", 57, 0.45);
+  c.Pad(pad, 56, 16, 62, 0.45);
+  c.Arp(arp, 56, 16, "0 1 2 3 4 3 2 1 0 1 2 3 4 5 4 3", 57, 0.35);
   c.Bass(bass, 56, 8, "1 . . . . . . . 1 . . . . . . .", 33, 0.7, 0.95);
   c.Bass(bass, 64, 8, "1 . 1 . 1 . 1 . 1 . 1 . 1 . 1 .", 33, 0.75);
   c.Drum(k.kick, 56, 8, "x.........x.....", 0.7);

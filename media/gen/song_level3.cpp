@@ -1,4 +1,4 @@
-// Sound 9: level tune 3. G major jig in 12/8, plucked lead and flute over a
+// Sound 9: level tune 3. G major jig in 12/8, fiddle and flute over a
 // bouncing bass, 64 bars (about 132 dotted-quarter beats a minute).
 #include "kit.h"
 #include "songs.h"
@@ -47,16 +47,18 @@ Composer SongLevel3() {
   c.mix.reverbRoom = 0.55; c.mix.reverbReturn = 0.45;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.3; c.mix.echoReturn = 0.3;
 
-  Instrument pluckI = preset::Pluck(1.2, 0.75); pluckI.gain = 0.42; pluckI.pan = -0.1;
-  const int pluck = c.Add(pluckI);
+  // The jig's lead: a bowed fiddle, apart from the plucked guitar chords.
+  Instrument fiddleI = preset::Fiddle(); fiddleI.gain = 0.17; fiddleI.pan = -0.1;
+  const int fiddle = c.Add(fiddleI);
   Instrument fluteI = preset::Flute(); fluteI.gain = 0.19; fluteI.pan = 0.15;
   const int flute = c.Add(fluteI);
   Instrument organI = preset::Organ(); organI.gain = 0.05; organI.pan = 0.25;
   const int organ = c.Add(organI);
   Instrument bellI = preset::Bell(); bellI.gain = 0.13; bellI.pan = -0.35;
   const int bell = c.Add(bellI);
-  const int bass = c.Add(preset::PluckBass());
-  Instrument guitarI = preset::Pluck(0.7, 0.45); guitarI.gain = 0.22; guitarI.pan = 0.35;
+  Instrument bassI = preset::PluckBass(); bassI.gain = 0.5;
+  const int bass = c.Add(bassI);
+  Instrument guitarI = preset::Pluck(0.7, 0.45); guitarI.gain = 0.18; guitarI.pan = 0.35;
   const int guitar = c.Add(guitarI);
   const Kit k = Kit::Make(c, 0.85);
 
@@ -80,10 +82,10 @@ Composer SongLevel3() {
   c.Pad(guitar, 0, 4, 62, 0.6, strum, 3);
   c.Drum(k.shaker, 0, 4, shake, 0.5);
   c.Drum(k.kick, 2, 2, kick, 0.7);
-  c.Melody(pluck, 3, "r . . r . . r . . d5 e5 f#5 |", 1, 0, 0.7);
+  c.Melody(fiddle, 3, "r . . r . . r . . d5 e5 f#5 |", 1, 0, 0.7);
 
   // A
-  c.Melody(pluck, 4, kA, 1, 0, 0.8, 0.95);
+  c.Melody(fiddle, 4, kA, 1, 0, 0.8, 0.95);
   c.Bass(bass, 4, 16, bassPat, 36, 0.85);
   c.Pad(guitar, 4, 16, 62, 0.55, strum, 3);
   c.Drum(k.kick, 4, 16, kick, 0.8);
@@ -105,9 +107,9 @@ Composer SongLevel3() {
   c.Note(k.crash, 20 * 12.0, 1, 60, 0.6);
   c.Drum(k.snare, 35, 1, "x..x..x.xxxx", 0.7);
 
-  // A': pluck and flute together, flute a sixth below.
-  c.Melody(pluck, 36, kA, 1, 0, 0.75, 0.95);
-  c.Harmony(flute, 36, kA, 1, 7, false, -2, 0.5, 0.9, 0.2);
+  // A': fiddle and flute together, flute a sixth below.
+  c.Melody(fiddle, 36, kA, 1, 0, 0.85, 0.95);
+  c.Harmony(flute, 36, kA, 1, 7, false, -2, 0.35, 0.9, 0.2);
   c.Bass(bass, 36, 16, bassWalk, 36, 0.85);
   c.Pad(guitar, 36, 16, 62, 0.55, strum, 3);
   c.Pad(organ, 44, 8, 62, 0.45, "x...........", 3);
@@ -128,7 +130,7 @@ Composer SongLevel3() {
   c.Drum(k.snare, 59, 1, "x..x..xxxxxx", 0.6);
 
   // Outro, back to the intro
-  c.Melody(pluck, 60, "e5 . g5 c6 . . g5 . e5 c5 . . | d5 . f#5 a5 . . f#5 . d5 a4 . . | b4 . d5 g5 . . d5 . b4 g4 . . | r . . r . . r . . d5 e5 f#5 |", 1, 0, 0.7);
+  c.Melody(fiddle, 60, "e5 . g5 c6 . . g5 . e5 c5 . . | d5 . f#5 a5 . . f#5 . d5 a4 . . | b4 . d5 g5 . . d5 . b4 g4 . . | r . . r . . r . . d5 e5 f#5 |", 1, 0, 0.7);
   c.Bass(bass, 60, 4, bassPat, 36, 0.8);
   c.Pad(guitar, 60, 4, 62, 0.55, strum, 3);
   c.Drum(k.kick, 60, 4, kick, 0.7);

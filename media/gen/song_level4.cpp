@@ -43,18 +43,20 @@ Composer SongLevel4() {
   Instrument wahI = preset::SawLead();
   wahI.wave2 = Wave::Pulse; wahI.pulseWidth = 0.3; wahI.mix2 = 0.6;
   wahI.cutoff = 700; wahI.resonance = 0.6; wahI.envAmount = 2.6; wahI.fAttack = 0.04; wahI.fDecay = 0.25;
-  wahI.fSustain = 0.25; wahI.gain = 0.16; wahI.vibDepth = 10;
+  wahI.fSustain = 0.25; wahI.gain = 0.25; wahI.vibDepth = 10;
   const int wah = c.Add(wahI);
-  Instrument clavI = preset::Pluck(0.5, 0.9); clavI.gain = 0.3; clavI.cutoff = 3500; clavI.resonance = 0.4;
+  Instrument clavI = preset::Pluck(0.5, 0.9); clavI.gain = 0.24; clavI.cutoff = 3500; clavI.resonance = 0.4;
   clavI.pan = -0.3; clavI.release = 0.04;
   const int clav = c.Add(clavI);
   Instrument organI = preset::Organ(); organI.gain = 0.08; organI.pan = 0.3;
   const int organ = c.Add(organI);
   Instrument epI = preset::EPiano(); epI.gain = 0.13; epI.pan = 0.15;
   const int ep = c.Add(epI);
+  epI.gain = 0.24;  // the same piano, up front where it plays the tune
+  const int epLead = c.Add(epI);
   Instrument bassI = preset::SynthBass();
   bassI.wave2 = Wave::Pulse; bassI.cutoff = 500; bassI.resonance = 0.45; bassI.envAmount = 2.8; bassI.fDecay = 0.1;
-  bassI.decay = 0.3; bassI.sustain = 0.5; bassI.gain = 0.3;
+  bassI.decay = 0.3; bassI.sustain = 0.5; bassI.gain = 0.24;
   const int bass = c.Add(bassI);
   Instrument brassI = preset::Brass(); brassI.attack = 0.01; brassI.decay = 0.2; brassI.sustain = 0.4;
   brassI.gain = 0.11;
@@ -99,7 +101,7 @@ Composer SongLevel4() {
   k.Fill(c, 23, 0, 0.7);
 
   // B: electric piano melody, organ chords, brass answers.
-  c.Melody(ep, 24, kB, 2, 0, 0.8, 0.95);
+  c.Melody(epLead, 24, kB, 2, 0, 0.8, 0.95);
   c.Melody(organ, 24, kB, 2, -12, 0.35, 0.95);
   c.Pad(brass, 24, 16, 64, 0.6, "..........x..x..", 3);
   c.Pad(clav, 24, 16, 60, 0.5, "x..x..x...x..x..", 3);

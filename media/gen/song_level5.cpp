@@ -40,21 +40,23 @@ Composer SongLevel5() {
   c.mix.reverbRoom = 0.7; c.mix.reverbReturn = 0.5;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.35; c.mix.echoReturn = 0.35;
 
-  Instrument leadI = preset::SawLead(); leadI.cutoff = 3000; leadI.gain = 0.15;
+  Instrument leadI = preset::SawLead(); leadI.cutoff = 3000; leadI.gain = 0.3;
   const int lead = c.Add(leadI);
-  Instrument lead2I = preset::ChipLead(0.3); lead2I.gain = 0.14; lead2I.pan = 0.25;
+  Instrument lead2I = preset::ChipLead(0.3); lead2I.gain = 0.27; lead2I.pan = 0.25;
   const int lead2 = c.Add(lead2I);
-  Instrument brassI = preset::Brass(); brassI.gain = 0.14; brassI.pan = -0.15;
+  Instrument brassI = preset::Brass(); brassI.gain = 0.27; brassI.pan = -0.15;
   const int brass = c.Add(brassI);
   Instrument stabI = preset::Brass(); stabI.attack = 0.005; stabI.decay = 0.22; stabI.sustain = 0.3;
   stabI.gain = 0.12; stabI.pan = 0.2; stabI.cutoff = 1100;
   const int stab = c.Add(stabI);
   const int strings = c.Add(preset::Strings());
+  Instrument stringsLeadI = preset::Strings(); stringsLeadI.gain = 0.2;  // the bridge's tune
+  const int stringsLead = c.Add(stringsLeadI);
   Instrument padI = preset::Pad(); padI.gain = 0.06;
   const int pad = c.Add(padI);
   Instrument arpI = preset::ArpSynth(); arpI.gain = 0.11; arpI.pan = -0.3;
   const int arp = c.Add(arpI);
-  Instrument bassI = preset::SynthBass(); bassI.gain = 0.28;
+  Instrument bassI = preset::SynthBass(); bassI.gain = 0.22;
   const int bass = c.Add(bassI);
   Instrument bellI = preset::Bell(); bellI.gain = 0.13; bellI.pan = 0.35;
   const int bell = c.Add(bellI);
@@ -128,9 +130,9 @@ Composer SongLevel5() {
   k.Fill(c, 55, 1, 0.75);
 
   // Bridge in E flat: lighter, half time, bell and strings.
-  c.Melody(strings, 56, kBridge, 4, 0, 0.7, 0.97);
-  c.Melody(bell, 56, kBridge, 4, 0, 0.45);
-  c.Pad(pad, 56, 16, 63, 0.55);
+  c.Melody(stringsLead, 56, kBridge, 4, 0, 0.75, 0.97);
+  c.Melody(bell, 56, kBridge, 4, 0, 0.5);
+  c.Pad(pad, 56, 16, 63, 0.45);
   c.Arp(arp, 56, 16, "0 . 1 . 2 . 3 . 4 . 3 . 2 . 1 .", 58, 0.4);
   c.Bass(bass, 56, 16, "1 . . . . . . . 1 . . . 5, . . .", 31, 0.75, 0.95);
   c.Drum(k.kick, 56, 15, "x.........x.....", 0.75);
@@ -153,7 +155,7 @@ Composer SongLevel5() {
   k.Fill(c, 87, 1, 0.75);
 
   // A'': theme in full, with harmony and strings.
-  c.Melody(lead, 88, kA, 2, 0, 0.8, 0.85);
+  c.Melody(lead, 88, kA, 2, 0, 0.9, 0.85);
   c.Harmony(lead2, 88, kA, 2, 7, true, 2, 0.5, 0.75, 0.3);
   c.Pad(strings, 88, 16, 62, 0.45);
   c.Pad(stab, 88, 16, 60, 0.5, "x.....x.....x...", 3);

@@ -43,16 +43,19 @@ Composer SongTitle() {
   c.mix.echoSteps = 6; c.mix.echoFeedback = 0.35; c.mix.echoReturn = 0.35;
 
   Instrument leadI = preset::SawLead();
-  leadI.cutoff = 1700; leadI.envAmount = 1.2; leadI.gain = 0.16;
+  leadI.cutoff = 2500; leadI.envAmount = 1.2; leadI.gain = 0.22;
   const int lead = c.Add(leadI);
-  const int flute = c.Add(preset::Flute());
+  Instrument fluteI = preset::Flute(); fluteI.gain = 0.26;
+  const int flute = c.Add(fluteI);
   Instrument bellI = preset::Bell(); bellI.pan = 0.3; bellI.gain = 0.15;
   const int bell = c.Add(bellI);
   Instrument epI = preset::EPiano(); epI.pan = -0.2; epI.gain = 0.13;
   const int ep = c.Add(epI);
   const int strings = c.Add(preset::Strings());
   const int pad = c.Add(preset::Pad());
-  const int bass = c.Add(preset::RoundBass());
+  Instrument bassI = preset::RoundBass(); bassI.wave1 = Wave::Saw; bassI.mix2 = 0.5; bassI.cutoff = 700;
+  bassI.keyTrack = 0.5; bassI.gain = 0.22;
+  const int bass = c.Add(bassI);
   Instrument arpI = preset::ArpSynth(); arpI.pan = 0.35; arpI.gain = 0.1; arpI.cutoff = 1100;
   const int arp = c.Add(arpI);
   Instrument brassI = preset::Brass(); brassI.gain = 0.11; brassI.pan = -0.25;
@@ -105,10 +108,10 @@ Composer SongTitle() {
   k.Fill(c, 39, 1, 0.7);
 
   // ---------------------------------------------------------------- A' (40-55)
-  Instrument lead2I = preset::ChipLead(0.4); lead2I.gain = 0.15; lead2I.cutoff = 2400;
+  Instrument lead2I = preset::ChipLead(0.4); lead2I.gain = 0.22; lead2I.cutoff = 2400;
   const int lead2 = c.Add(lead2I);
   c.Melody(lead2, 40, kThemeA, 2, 0, 0.75, 0.85);
-  c.Melody(strings, 40, kCounter, 4, 0, 0.6, 0.98);
+  c.Counter(strings, 40, kCounter, 4, 0, 0.6, 0.98);
   c.Pad(ep, 40, 16, 62, 0.55, "x.....x...x...x.", 4);
   c.Bass(bass, 40, 16, "1 . . 1 . . 5, . 1 . 3 . 5 . 8 .", 38, 0.8);
   c.Drum(k.kick, 40, 16, "x.......x.x.....", 0.8);
@@ -133,11 +136,11 @@ Composer SongTitle() {
   c.Note(k.crash, 56 * 16.0, 1, 60, 0.55);
 
   // ---------------------------------------------------------------- A'' (72-87)
-  c.Melody(lead, 72, kThemeA, 2, 12, 0.72, 0.88);
-  c.Harmony(lead2, 72, kThemeA, 2, 2, false, -2, 0.55, 0.8, 0.3);
-  c.Melody(strings, 72, kCounter, 4, 12, 0.45, 0.98);
+  c.Melody(lead, 72, kThemeA, 2, 12, 0.8, 0.88);
+  c.Harmony(lead2, 72, kThemeA, 2, 2, false, -2, 0.4, 0.8, 0.3);
+  c.Counter(strings, 72, kCounter, 4, 12, 0.45, 0.98);
   c.Pad(pad, 72, 16, 62, 0.45);
-  c.Pad(ep, 72, 16, 62, 0.5, "x.....x...x...x.", 4);
+  c.Pad(ep, 72, 16, 62, 0.4, "x.....x...x...x.", 4);
   c.Bass(bass, 72, 16, "1 . . 1 . . 5, . 1 . 3 . 5 . 8 .", 38, 0.85);
   c.Drum(k.kick, 72, 16, "x..x....x.x.....", 0.85);
   c.Drum(k.snare, 72, 15, "....x.......x...", 0.7);
@@ -150,7 +153,7 @@ Composer SongTitle() {
 
   // ---------------------------------------------------------------- outro (88-103)
   c.Melody(bell, 88, "f#5 . . e5 d5 . a4 . | c#5 . . d5 e5 . . . | d5 . . c#5 b4 . f#4 . | g4 . a4 . b4 . d5 . |",
-           2, 12, 0.55);
+           2, 12, 0.7);
   c.Melody(flute, 92, "a5 . . g5 f#5 . d5 . | e5 . . . c#5 . a4 . | d5 . . . . . . . | e5 . . . . . . . |", 2, 0,
            0.6);
   c.Melody(flute, 96, "r . . . r . . . | r . . . r . . . | a4 . . . b4 . d5 . | e5 . . . c#5 . . . |", 2, 0, 0.45);
