@@ -189,6 +189,144 @@ TEST(TitleLettering, CapitalsStandOnTheirLinesAndLeanForward) {
   }
 }
 
+// ---- The maker logo --------------------------------------------------------
+
+// The figure as the logo's rules give it, independent of the builder: rings,
+// chains of squares, the crossing squares and every named colour.
+std::map<std::pair<int, int>, int64_t> ExpectedFigure() {
+  std::map<std::pair<int, int>, int64_t> figure;
+  const int64_t cyan = Rgb(0, 255, 255);
+  auto ring = [&](int x0, int y0, int64_t outer, int64_t inner, int64_t innerCorner) {
+    for (int y = y0; y < y0 + 6; ++y)
+      for (int x = x0; x < x0 + 6; ++x) {
+        const int dx = x - x0, dy = y - y0;
+        if (dx >= 2 && dx <= 3 && dy >= 2 && dy <= 3) continue;
+        const bool outerRing = dx == 0 || dx == 5 || dy == 0 || dy == 5;
+        const bool corner = (dx == 1 || dx == 4) && (dy == 1 || dy == 4);
+        figure[{x, y}] = outerRing ? outer : corner ? innerCorner : inner;
+      }
+  };
+  for (auto [x, y] : {std::pair{71, 10}, {87, 26}, {113, 0}})
+    ring(x, y, Rgb(241, 136, 30), Rgb(255, 151, 47), Rgb(243, 144, 45));
+  // Orange chains: the diagonal along the line is (242,132,21), the other two (242,131,18).
+  for (int i = 0; i < 5; ++i) {  // falling from (77,16)
+    const int x = 77 + 2 * i, y = 16 + 2 * i;
+    figure[{x, y}] = figure[{x + 1, y + 1}] = Rgb(242, 132, 21);
+    figure[{x + 1, y}] = figure[{x, y + 1}] = Rgb(242, 131, 18);
+  }
+  for (int i = 0; i < 10; ++i) {  // rising from (93,24)
+    const int x = 93 + 2 * i, y = 24 - 2 * i;
+    figure[{x, y + 1}] = figure[{x + 1, y}] = Rgb(242, 132, 21);
+    figure[{x, y}] = figure[{x + 1, y + 1}] = Rgb(242, 131, 18);
+  }
+  for (int y = 11; y <= 14; ++y) figure[{71, y}] = Rgb(240, 142, 44);
+  figure[{76, 10}] = figure[{87, 31}] = figure[{92, 31}] = Rgb(242, 131, 18);
+  figure[{76, 15}] = figure[{87, 26}] = figure[{92, 26}] = figure[{113, 5}] = figure[{118, 5}] = Rgb(242, 132, 21);
+  for (int x = 114; x <= 118; ++x) figure[{x, 0}] = Rgb(240, 142, 44);
+  figure[{118, 1}] = Rgb(252, 149, 46);
+  figure[{118, 2}] = Rgb(255, 151, 47);
+  figure[{118, 3}] = Rgb(243, 144, 45);
+  figure[{118, 4}] = Rgb(240, 142, 44);
+  // Cyan: the mirror image of every orange position, but for the right crossing square.
+  std::vector<std::pair<int, int>> orange;
+  for (const auto& [p, c] : figure) orange.push_back(p);
+  for (auto [x, y] : orange)
+    if (!(x >= 99 && x <= 100 && 37 - y >= 18 && 37 - y <= 19)) figure[{x, 37 - y}] = cyan;
+  for (auto p : {std::pair{78, 17}, {81, 20}, {99, 18}, {100, 19}}) figure[p] = Rgb(245, 130, 18);
+  return figure;
+}
+
+TEST(MakerLogo, FigureIsExactlyItsRingsAndLines) {
+  BuildMakerLogoSprite();
+  ASSERT_EQ(SpriteWidth(SPR_MAKER_LOGO), 190);
+  ASSERT_EQ(SpriteHeight(SPR_MAKER_LOGO), 50);
+  const auto figure = ExpectedFigure();
+  ASSERT_EQ(figure.size(), 304u);
+  std::map<int64_t, int> counts;
+  for (int y = 0; y < 43; ++y)
+    for (int x = 0; x < 190; ++x) {
+      const auto it = figure.find({x, y});
+      EXPECT_EQ(PixelRgb(SPR_MAKER_LOGO, x, y), it == figure.end() ? -1 : it->second) << x << "," << y;
+      if (it != figure.end()) ++counts[it->second];
+    }
+  const std::map<int64_t, int> kCounts = {
+      {Rgb(0, 255, 255), 152},  {Rgb(241, 136, 30), 39}, {Rgb(242, 132, 21), 31},
+      {Rgb(242, 131, 18), 29},  {Rgb(255, 151, 47), 25}, {Rgb(243, 144, 45), 13},
+      {Rgb(240, 142, 44), 10},  {Rgb(245, 130, 18), 4},  {Rgb(252, 149, 46), 1},
+  };
+  EXPECT_EQ(counts, kCounts);
+  EXPECT_EQ(PixelRgb(SPR_MAKER_LOGO, 79, 18), Rgb(0, 255, 255));
+  EXPECT_EQ(PixelRgb(SPR_MAKER_LOGO, 99, 18), Rgb(245, 130, 18));
+  EXPECT_LT(PixelRgb(SPR_MAKER_LOGO, 73, 24), 0);  // a node's hole
+  for (int y = 38; y <= 42; ++y) EXPECT_TRUE(RowEmpty(SPR_MAKER_LOGO, y)) << y;
+}
+
+TEST(MakerLogo, LetteringHasItsCellsStrokesAndFringes) {
+  BuildMakerLogoSprite();
+  // The eleven cells: empty columns only where cells are set apart.
+  const std::set<int> kEmpty = {51, 110, 125, 126, 141, 153, 154, 173};
+  for (int x = 0; x < 190; ++x) {
+    bool ink = false;
+    for (int y = 43; y <= 49; ++y) ink |= Opaque(SPR_MAKER_LOGO, x, y);
+    EXPECT_EQ(ink, !kEmpty.count(x)) << x;
+  }
+  int total = 0, white = 0, nearBlack = 0, darkGrey = 0, cyanBesideYellow = 0;
+  for (int y = 43; y <= 49; ++y) {
+    for (int x = 0; x < 190; ++x) {
+      const int64_t c = PixelRgb(SPR_MAKER_LOGO, x, y);
+      if (c < 0) continue;
+      ++total;
+      const int r = Red(c), g = Green(c), b = Blue(c);
+      if (c == 0xFFFFFF) {
+        ++white;
+        continue;
+      }
+      if (r <= 16 && g <= 16 && b <= 16) {
+        // Near-blacks only on row 48, just above a foot bar.
+        EXPECT_EQ(y, 48) << x;
+        EXPECT_EQ(PixelRgb(SPR_MAKER_LOGO, x, 49), 0xFFFFFF) << x;
+        ++nearBlack;
+        darkGrey += c == Rgb(6, 6, 6);
+        continue;
+      }
+      // Cold shades on left edges only, warm shades on right edges only.
+      if (b > r) {
+        EXPECT_TRUE(x + 1 < 190 && Opaque(SPR_MAKER_LOGO, x + 1, y)) << x << "," << y;
+      }
+      if (r > b) {
+        EXPECT_TRUE(x > 0 && Opaque(SPR_MAKER_LOGO, x - 1, y)) << x << "," << y;
+      }
+      const int64_t next = x + 1 < 190 ? PixelRgb(SPR_MAKER_LOGO, x + 1, y) : -1;
+      if (b == 255 && g >= 200 && r < 200 && next >= 0 && Red(next) == 255 && Green(next) >= 200 &&
+          Blue(next) < 200)
+        ++cyanBesideYellow;
+    }
+  }
+  EXPECT_NEAR(double(white) / total, 2.0 / 3, 0.08);
+  EXPECT_GT(nearBlack, 0);
+  EXPECT_GT(darkGrey * 2, nearBlack);  // most of them (6,6,6)
+  EXPECT_GT(cyanBesideYellow, 0);
+  // Top and bottom strokes: long white runs on rows 43 and 49.
+  for (int y : {43, 49}) {
+    int longest = 0, run = 0;
+    for (int x = 0; x < 190; ++x) {
+      run = PixelRgb(SPR_MAKER_LOGO, x, y) == 0xFFFFFF ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    EXPECT_GE(longest, 12) << y;
+  }
+}
+
+TEST(MakerLogo, BuildingAgainGivesTheSamePicture) {
+  BuildMakerLogoSprite();
+  std::vector<int64_t> first;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 190; ++x) first.push_back(PixelRgb(SPR_MAKER_LOGO, x, y));
+  BuildMakerLogoSprite();
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 190; ++x) EXPECT_EQ(PixelRgb(SPR_MAKER_LOGO, x, y), first[size_t(y * 190 + x)]);
+}
+
 // ---- The sound icons -------------------------------------------------------
 
 constexpr int kConeTop[15] = {8, 8, 7, 6, 5, 5, 4, 3, 2, 1, 1, 0, 0, 0, 1};
