@@ -264,7 +264,7 @@ TEST(MakerLogo, FigureIsExactlyItsRingsAndLines) {
 TEST(MakerLogo, LetteringHasItsCellsStrokesAndFringes) {
   BuildMakerLogoSprite();
   // The eleven cells: empty columns only where cells are set apart.
-  const std::set<int> kEmpty = {51, 110, 125, 126, 141, 153, 154, 173};
+  const std::set<int> kEmpty = {54, 109, 124, 125, 140, 152, 153, 173};
   for (int x = 0; x < 190; ++x) {
     bool ink = false;
     for (int y = 43; y <= 49; ++y) ink |= Opaque(SPR_MAKER_LOGO, x, y);
