@@ -1,11 +1,8 @@
-// Title screen lettering: the game's title (still a stand-in), and the title
-// and result text lines.
+// The title and result text lines of the title and game-end screens.
 #include "art/builders.h"
 #include "art/text/glyphs.h"
 
 namespace wimbolt {
-
-void BuildTitleTextSprite() { BuildPlaceholderSprites(13); }
 
 namespace {
 

@@ -47,6 +47,23 @@ size=$(identify -format '%wx%h' "$work/title.png")
 # The menu shows its top-ten table and star dots: far more than a black frame.
 colours=$(convert "$work/title.png" -format '%k' info:)
 [ "$colours" -gt 20 ] || { echo "screenshot has only $colours colours"; exit 1; }
+# The game's title at (235, 164), 331 x 20, in one flat green: thousands of
+# lettering pixels, not a frame; the word gaps stay empty and the box's top
+# and bottom rows hold only a few ticks and tails.
+convert "$work/title.png" -crop 331x20+235+164 +repage txt:- | awk -F'[,:() ]+' '
+  NR > 1 {
+    x = $1; y = $2; r = $3; g = $4; b = $5
+    if (g > 150 && g > r + 40 && g > b + 60) {
+      green++
+      if ((x >= 102 && x <= 111) || (x >= 216 && x <= 223)) gap++
+      if (y == 0 || y == 19) edge++
+    }
+  }
+  END {
+    if (green < 1500) { print "title lettering shows only " green+0 " green pixels"; exit 1 }
+    if (gap > 0) { print "title lettering has ink in its word gaps"; exit 1 }
+    if (edge > 60) { print "title lettering box looks like a frame"; exit 1 }
+  }' || exit 1
 [ -n "${WIMBOLT_E2E_SHOT:-}" ] && cp "$work/title.png" "$WIMBOLT_E2E_SHOT"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
