@@ -232,8 +232,11 @@ Fill EdgeShade(Fill base, Rgb edge, float width) {
 Fill Mottle(Fill base, float amount, float size, int seed) {
   return [=](float x, float y, float d) {
     Rgb c = base(x, y, d);
-    const float n = Noise(x / size, y / size, seed) * amount;
-    return Rgb{c.r + n, c.g + n, c.b + n * 0.8f};
+    // One blotch shared by the three channels, and a faint one of each
+    // channel's own, as pigment never mixes quite evenly.
+    const float n = Noise(x / size, y / size, seed) * amount, k = amount * 0.6f;
+    return Rgb{c.r + n + Noise(x / size, y / size, seed + 1) * k, c.g + n + Noise(x / size, y / size, seed + 2) * k,
+               c.b + n * 0.8f + Noise(x / size, y / size, seed + 3) * k};
   };
 }
 

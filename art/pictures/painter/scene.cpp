@@ -87,7 +87,7 @@ struct BrickFace {
 };
 
 void PaintBrickFace(const BrickFace& f) {
-  Fill1(f.face, kMortar, 1.6f);
+  Paint(f.face, Style{Mottle(Flat(kMortar), 3, 3, 41), 1.6f});
   int colour = 0;
   for (size_t c = 0; c + 1 < f.beds.size(); ++c) {
     std::vector<float> xs{f.left - 30};
@@ -99,7 +99,10 @@ void PaintBrickFace(const BrickFace& f) {
                                         {b, f.beds[c + 1].At(b)}, {a, f.beds[c + 1].At(a)}}),
                                -2.1f);
       const Rgb base = f.bricks[colour++ % f.bricks.size()];
-      Paint(Intersect(brick, Grow(f.face, -1)), Style{EdgeShade(Flat(base), f.shade, 3.5f), 1.5f});
+      // Each brick a little lighter at its upper left, where the light comes from.
+      const float top = f.beds[c].At(a), bottom = f.beds[c + 1].At(b);
+      const Fill lit = Linear({a, top}, Mix(base, {255, 255, 255}, 0.01f), {b, bottom}, Mix(base, f.shade, 0.02f));
+      Paint(Intersect(brick, Grow(f.face, -1)), Style{EdgeShade(Mottle(lit, 0.35f, 6, int(c * 7 + i)), f.shade, 3.5f), 1.5f});
     }
   }
 }
@@ -173,7 +176,7 @@ void PaintHeart() {
                         {{0, {230, 36, 30}}, {0.18f, {196, 6, 4}}, {0.32f, {175, 0, 0}},
                          {0.55f, {146, 4, 0}}, {0.75f, {118, 6, 0}}, {0.88f, {110, 6, 0}},
                          {1, {89, 3, 0}}});
-  Paint(heart, Style{EdgeShade(red, {62, 2, 0}, 9), 2.2f, 3.2f, {28, 2, 2}, 1.6f});
+  Paint(heart, Style{EdgeShade(Mottle(red, 1.4f, 6, 31), {62, 2, 0}, 9), 2.2f, 3.2f, {28, 2, 2}, 1.6f});
   const Shape inside = Grow(heart, -4);
   // A magenta reflection along the lower left.
   Paint(Intersect(Stroke({{214, 236}, {224, 258}, {246, 280}, {272, 299}}, 9, 5), inside),
@@ -210,8 +213,8 @@ void PaintHeart() {
 // ---- lawn ---------------------------------------------------------------------------
 // The blades' tips and the valleys between them, left to right.
 const std::vector<Pt> kLawnEdge = {
-    {-6, 452}, {-2, 416}, {7, 446}, {15, 401}, {21, 446}, {31, 423}, {37, 447}, {44, 397},
-    {52, 447}, {61, 413}, {67, 448}, {76, 437}, {82, 449}, {89, 405}, {96, 445}, {107, 425},
+    {-6, 452}, {-3, 414}, {5, 437}, {14, 399}, {24, 438}, {32, 421}, {40, 437}, {47, 397},
+    {57, 439}, {65, 412}, {72, 444}, {78, 441}, {84, 446}, {90, 405}, {97, 440}, {107, 425},
     {116, 440}, {128, 414}, {140, 432}, {150, 408}, {160, 426}, {171, 399}, {180, 414},
     {185, 392}, {193, 407}, {203, 380}, {210, 398}, {221, 373}, {229, 391}, {240, 369},
     {247, 386}, {258, 360}, {266, 379}, {278, 352}, {284, 371}, {296, 346}, {303, 365},
@@ -230,8 +233,8 @@ Shape LawnShape() {
 
 void PaintLawn() {
   // Below row 429 the gaps between the blades at the left end in dark wedges.
-  Paint(Polygon({{-4, 429}, {100, 429}, {100, 455}, {-4, 455}}),
-        Style{Linear({0, 428}, {22, 34, 22}, {0, 446}, {8, 9, 7}), 2});
+  Paint(Polygon({{-4, 429.5f}, {100, 429.5f}, {100, 455}, {-4, 455}}),
+        Style{Linear({0, 429}, {14, 30, 44}, {0, 443}, {7, 9, 7}), 1.6f});
   const Shape lawn = LawnShape();
   Paint(lawn, Style{Flat(kGrass), 1.3f, 3.6f, kGrassInk, 2.2f});
   // Patches with straight seams in the upper part.
@@ -246,6 +249,13 @@ void PaintLawn() {
       {{{10, 462}, {80, 455}, {90, 460}, {20, 470}}, {62, 172, 71}},
   };
   for (const Patch& p : patches) Paint(Intersect(Polygon(p.corners), inner), Style{Flat(p.c), 0.7f});
+  // Light along each blade below its tip.
+  for (size_t i = 1; i + 3 < kLawnEdge.size(); i += 2) {
+    const Pt t = kLawnEdge[i];
+    if (t.y > 446) continue;
+    Paint(Intersect(Stroke({{t.x + 0.5f, t.y + 5}, {t.x - 0.5f, t.y + 11}, {t.x - 2, t.y + 17}}, 1.2f, 2.4f), Grow(lawn, -3.2f)),
+          Style{Flat({122, 206, 106}), 1.4f, 0, kInk, 1, 0.55f});
+  }
   // The inner strokes of the blades, from each valley down into the lawn.
   for (size_t i = 2; i + 1 < kLawnEdge.size() - 3; i += 2) {
     const Pt v = kLawnEdge[i];
@@ -377,14 +387,16 @@ constexpr Rgb kShirt{203, 210, 231}, kShirtShade{180, 191, 216};
 constexpr Rgb kOchre{189, 138, 30};
 
 Fill Skin(Pt light, float reach) {
-  return EdgeShade(Radial(light, reach, kSkin, kSkinShade), kSkinDeep, 5);
+  return Mottle(EdgeShade(Radial(light, reach, kSkin, kSkinShade), kSkinDeep, 5), 1.6f, 4, 21);
 }
 Fill Denim(Pt top, Pt bottom, int seed) {
   return Mottle(EdgeShade(Ramp(top, bottom, {{0, kDenimLight}, {0.45f, kDenim}, {0.7f, kDenimDeep}, {1, kDenimLeg}}),
                           kDenimShadow, 7),
                 5, 5, seed);
 }
-Fill Shirt(Pt light) { return EdgeShade(Radial(light, 70, kShirt, kShirtShade), {160, 170, 200}, 5); }
+Fill Shirt(Pt light) {
+  return Mottle(EdgeShade(Radial(light, 70, kShirt, kShirtShade), {160, 170, 200}, 5), 1.5f, 5, 22);
+}
 
 // A stroke of the near-black ink, its middle the darkest.
 void InkLine(const std::vector<Pt>& points, float w0, float w1) {
@@ -395,20 +407,20 @@ void InkLine(const std::vector<Pt>& points, float w0, float w1) {
 // band, cream bristles streaked with grey.
 Pt BrushPoint(float along, float across) {
   const float s = 0.7071f;
-  return {171 - along * s + across * s, 410 + along * s + across * s};
+  return {166 - along * s + across * s, 413 + along * s + across * s};
 }
 
 void PaintBrush() {
   const auto P = BrushPoint;
-  Paint(Polygon({P(0, -8.5f), P(0, 8.5f), P(15, 10), P(15, -10)}),
+  Paint(Polygon({P(-4, -8.5f), P(-4, 8.5f), P(13, 10), P(13, -10)}),
         Ink(Linear(P(0, -9), {220, 200, 161}, P(0, 9), {220, 196, 151}), 2.6f));
-  Paint(Polygon({P(14.5f, -12), P(14.5f, 12), P(19.5f, 12.5f), P(19.5f, -12.5f)}),
+  Paint(Polygon({P(12.5f, -11.5f), P(12.5f, 11.5f), P(17.5f, 12), P(17.5f, -12)}),
         Ink(Flat({52, 48, 52}), 2.4f));
-  const Shape bristles = Blob({P(19, -13), P(19, -13), P(19, 13), P(19, 13), P(37, 13.5f), P(41, 7),
-                              P(42.5f, 0), P(41, -7), P(37, -13.5f)});
-  Paint(bristles, Ink(Linear(P(19, 0), {250, 247, 211}, P(42, 0), {249, 247, 211}), 2.6f));
+  const Shape bristles = Blob({P(17, -12), P(17, -12), P(17, 12), P(17, 12), P(35, 12.5f), P(38, 6),
+                              P(39, 0), P(38, -6), P(35, -12.5f)});
+  Paint(bristles, Ink(Linear(P(17, 0), {250, 247, 211}, P(39, 0), {249, 247, 211}), 2.6f));
   for (float across : {-8.f, -3.5f, 1.f, 5.5f, 9.5f})
-    Paint(Intersect(Stroke({P(22, across), P(39, across * 1.05f)}, 1.3f, 0.8f), Grow(bristles, -2.5f)),
+    Paint(Intersect(Stroke({P(20, across), P(37, across * 1.05f)}, 1.3f, 0.8f), Grow(bristles, -2.5f)),
           Style{Flat({168, 166, 150}), 1.1f, 0, kInk, 1, 0.8f});
 }
 
@@ -438,12 +450,11 @@ void PaintHero() {
 
   // Dungaree legs, the hems lying on the boot tops.
   const Shape legs = Blob({{95, 384}, {150, 384}, {158, 398}, {170, 418}, {181, 437}, {189, 451}, {187, 460},
-                           {160, 462}, {132, 460}, {128, 433}, {128, 433}, {124, 458}, {100, 460}, {68, 458},
+                           {160, 462}, {135, 462}, {129, 437}, {129, 437}, {123, 461}, {100, 460}, {68, 458},
                            {61, 451}, {68, 432}, {80, 410}, {90, 394}});
   Paint(legs, Ink(Denim({0, 385}, {0, 462}, 11), 3.2f));
   for (const auto& cuff : {std::vector<Pt>{{64, 449}, {96, 451}, {125, 450}}, std::vector<Pt>{{130, 451}, {160, 452}, {187, 449}}})
     InkLine(cuff, 2.6f, 2.6f);
-  InkLine({{128, 436}, {128, 459}}, 2.5f, 2.5f);
   Paint(Stroke({{100, 418}, {96, 436}, {93, 446}}, 3, 1.5f), Style{Flat(kDenimShadow), 1.5f});
   Paint(Stroke({{152, 420}, {160, 436}, {166, 446}}, 3, 1.5f), Style{Flat(kDenimShadow), 1.5f});
 
@@ -453,6 +464,8 @@ void PaintHero() {
   Paint(Stroke({{174, 352}, {177, 376}, {177, 398}}, 19, 17), Ink(Skin({170, 365}, 30), 3));
   Paint(Blob({{141, 321}, {160, 324}, {176, 332}, {185, 345}, {187, 359}, {180, 366}, {165, 366}, {150, 361}, {142, 346}}),
         Ink(Shirt({160, 332}), 3));
+  // The left arm bent at the elbow, out of the sleeve toward the ladder.
+  Paint(Stroke({{80, 356}, {74, 371}, {63, 367}, {54, 356}}, 17, 15), Ink(Skin({70, 360}, 26), 3));
   Paint(Blob({{96, 322}, {78, 326}, {64, 336}, {56, 350}, {55, 362}, {64, 367}, {80, 364}, {95, 356}}),
         Ink(Shirt({80, 332}), 3));
 
@@ -472,9 +485,7 @@ void PaintHero() {
   for (float y : {404.f, 413.f, 422.f}) InkLine({{160, y}, {166, y - 0.5f}, {172, y + 0.5f}}, 2.2f, 1.4f);
   InkLine({{178, 394}, {176, 404}, {170, 411}}, 2, 1.4f);
 
-  // The left arm bent at the elbow, the hand gripping the ladder's rail.
-  Paint(Stroke({{84, 358}, {74, 372}, {63, 367}, {54, 356}}, 17, 15), Ink(Skin({70, 360}, 26), 3));
-  Paint(Blob({{96, 322}, {78, 326}, {64, 336}, {58, 350}, {62, 356}, {80, 358}, {95, 352}}), Style{Shirt({80, 332}), 1.2f});
+  // The left hand gripping the ladder's rail.
   const Shape hand = Blob({{40, 328}, {52, 325}, {61, 330}, {65, 342}, {64, 357}, {58, 369}, {46, 372}, {36, 366}, {33, 352}, {34, 337}});
   Paint(hand, Ink(Skin({52, 338}, 30), 3));
   for (float y : {341.f, 350.f, 359.f}) InkLine({{34.5f, y}, {41, y + 0.6f}, {47, y}}, 2.2f, 1.2f);
