@@ -28,7 +28,7 @@ constexpr Rgb kCopingTop{229, 230, 232};
 constexpr Rgb kCopingFront{180, 172, 170};
 constexpr Rgb kMortar{18, 16, 16};
 
-Style Ink(Fill fill, float line, float soft = 1.4f) {
+Style Ink(Fill fill, float line, float soft = 2.0f) {
   Style s{fill, soft, line, kInk};
   return s;
 }
@@ -223,10 +223,22 @@ const std::vector<Pt> kLawnEdge = {
 };
 
 Shape LawnShape() {
+  // Each blade's sides bulge a little, so the blades read as plump leaves
+  // with sharp tips and sharp valleys between them.
   std::vector<Pt> p;
-  for (const Pt& q : kLawnEdge) {
+  for (size_t i = 0; i < kLawnEdge.size(); ++i) {
+    const Pt q = kLawnEdge[i];
+    const bool fringe = q.y < 450 && q.x > -6 && q.x < 386;
     p.push_back(q);
-    if (q.y < 450 && q.x > -6 && q.x < 386) p.push_back(q);  // sharp tips and valleys
+    if (fringe) p.push_back(q);
+    if (!fringe || i + 1 >= kLawnEdge.size() || kLawnEdge[i + 1].y >= 450) continue;
+    const Pt n = kLawnEdge[i + 1];
+    const float dx = n.x - q.x, dy = n.y - q.y, len = std::hypot(dx, dy);
+    // Outward is the side of the edge facing up, away from the lawn.
+    Pt out{dy / len, -dx / len};
+    if (out.y > 0) out = {-out.x, -out.y};
+    const float bulge = 0.09f * len;
+    p.push_back({(q.x + n.x) / 2 + out.x * bulge, (q.y + n.y) / 2 + out.y * bulge});
   }
   return Blob(p);
 }
@@ -364,9 +376,19 @@ void PaintLowerWall() {
 
   // The crack: down the corner from under the coping, forking near row 460.
   const Rgb crackEdge{11, 7, 8}, crackCore{2, 0, 1};
-  const std::vector<Pt> stem = {{277, 445}, {279, 452}, {280, 461}};
-  const std::vector<Pt> leftBranch = {{280, 461}, {269, 469}, {257, 476}, {262, 482}, {249, 500}, {236, 496}, {231, 514}};
-  const std::vector<Pt> rightBranch = {{280, 461}, {294, 470}, {308, 478}, {319, 493}, {335, 493}, {350, 493}, {352, 511}, {366, 508}, {381, 507}};
+  // Every bend of the crack is sharp.
+  auto jagged = [](std::vector<Pt> points) {
+    std::vector<Pt> out;
+    for (const Pt& q : points) out.insert(out.end(), {q, q});
+    return out;
+  };
+  const std::vector<Pt> stem = jagged({{277, 445}, {279, 450}, {278, 455}, {280, 461}});
+  const std::vector<Pt> leftBranch = jagged({{280, 461}, {274, 464}, {269, 470}, {263, 472}, {257, 476}, {262, 482},
+                                             {258, 489}, {253, 493}, {249, 500}, {242, 497}, {236, 496}, {235, 504},
+                                             {231, 514}});
+  const std::vector<Pt> rightBranch = jagged({{280, 461}, {287, 467}, {294, 470}, {300, 476}, {308, 478}, {312, 486},
+                                              {319, 493}, {327, 492}, {335, 494}, {343, 492}, {350, 493}, {349, 502},
+                                              {352, 511}, {359, 509}, {366, 508}, {373, 508}, {381, 507}});
   // Brownish shadows under the horizontal stretches, a light edge under the first one.
   Paint(Stroke({{318, 498}, {335, 498.5f}, {349, 498}}, 5, 3), Style{Flat({128, 104, 90}), 2, 0, kInk, 1, 0.7f});
   Paint(Stroke({{354, 514}, {366, 512.5f}, {381, 512}}, 4, 3), Style{Flat({128, 104, 90}), 2, 0, kInk, 1, 0.7f});
