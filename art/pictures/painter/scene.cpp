@@ -319,7 +319,7 @@ void PaintLadder() {
   // The rail: a near-black core in a soft dark rim, its top rounded, its foot
   // fading into the grass.
   const std::vector<Pt> rail = {{22, 29}, {RailX(150), 150}, {RailX(300), 300}, {RailX(468), 468}};
-  Paint(Stroke(rail, 6, 13), Style{Flat({48, 52, 58}), 3.5f, 0, kInk, 1, 0.55f});
+  Paint(Stroke({{22, 29}, {RailX(150), 150}, {RailX(300), 300}, {RailX(460), 460}}, 6, 11), Style{Flat({48, 52, 58}), 3, 0, kInk, 1, 0.55f});
   Paint(Stroke(rail, 2.2f, 6.5f), Style{EdgeShade(Flat({3, 3, 3}), {24, 24, 24}, 1.6f), 1.6f});
   for (float y0 : {90.f, 210.f, 330.f})
     Paint(Stroke({{RailX(y0) + 2.5f + y0 / 200, y0}, {RailX(y0 + 60) + 2.8f + y0 / 200, y0 + 60}}, 1.4f, 1.4f),
@@ -460,13 +460,16 @@ void PaintHero() {
   for (const Shape* sole : {&leftSole, &rightSole})
     Paint(*sole, Ink(Ramp({0, sole->y0}, {0, sole->y1}, {{0, {80, 63, 40}}, {0.45f, {42, 24, 0}}, {1, {29, 15, 0}}}), 2.6f));
   for (float x = 63; x < 124; x += 9) Paint(Polygon({{x, 478}, {x + 4.5f, 478}, {x + 4.5f, 482}, {x, 482}}), Style{Flat(kInk), 1});
-  for (float x = 131; x < 180; x += 9) Paint(Polygon({{x, 486}, {x + 4.5f, 486}, {x + 4.5f, 490}, {x, 490}}), Style{Flat(kInk), 1});
+  for (float x = 131; x < 180; x += 9) Paint(Polygon({{x, 485}, {x + 4.5f, 485}, {x + 4.5f, 488.5f}, {x, 488.5f}}), Style{Flat(kInk), 1});
   const Fill ochre = EdgeShade(Radial({0, 0}, 1, {199, 145, 39}, kOchre), {150, 104, 14}, 6);
   Paint(leftBoot, Ink([=](float x, float y, float d) {
           return EdgeShade(Radial({78, 457}, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6)(x, y, d);
         }, 3));
   Paint(rightBoot, Ink(EdgeShade(Radial({166, 458}, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 3));
   (void)ochre;
+  // Crossed laces below the hems.
+  for (const Pt c : {Pt{106, 464}, Pt{148, 465}})
+    for (float side : {-1.f, 1.f}) InkLine({{c.x - 4 * side, c.y - 2}, {c.x + 4 * side, c.y + 2}}, 1.6f, 1.6f);
   Paint(Ellipse(72, 458, 5, 2.5f, -20), Style{Flat({232, 196, 120}), 2.5f, 0, kInk, 1, 0.8f});
   Paint(Ellipse(170, 459, 5, 2.5f, 20), Style{Flat({232, 196, 120}), 2.5f, 0, kInk, 1, 0.8f});
 
@@ -502,7 +505,7 @@ void PaintHero() {
 
   // The brush in the right fist.
   PaintBrush();
-  const Shape fist = Blob({{165, 391}, {181, 389}, {189, 398}, {191, 414}, {188, 429}, {178, 435}, {166, 432}, {158, 421}, {159, 403}});
+  const Shape fist = Blob({{165, 391}, {181, 389}, {188, 398}, {189.5f, 414}, {187, 429}, {178, 435}, {166, 432}, {158, 421}, {159, 403}});
   Paint(fist, Ink(Skin({178, 400}, 30), 3));
   for (float y : {404.f, 413.f, 422.f}) InkLine({{160, y}, {166, y - 0.5f}, {172, y + 0.5f}}, 2.2f, 1.4f);
   InkLine({{178, 394}, {176, 404}, {170, 411}}, 2, 1.4f);
@@ -608,6 +611,9 @@ void PaintBee() {
   const Shape eyeWhite = Ellipse(eye.x, eye.y, 3.6f, 4.2f, kBeeAngle);
   auto dark = [&](const Part& p) { return Intersect(Band(kBeeCentre, kBeeAngle, p.u0, p.u1), Grow(body, -1.5f)); };
   for (const Part& p : parts) Paint(dark(p), Style{EdgeShade(Flat({0, 0, 1}), {0, 0, 6}, 2), 1.6f});
+  // A glint on the yellow, where the light comes from.
+  Paint(Intersect(Ellipse(BeeAxis(-25, -14).x, BeeAxis(-25, -14).y, 3.2f, 1.6f, kBeeAngle), Grow(body, -3)),
+        Style{Flat({255, 236, 160}), 1.6f, 0, kInk, 1, 0.9f});
   // A bright eye on the head cap.
   Paint(eyeWhite, Style{Flat({236, 238, 244}), 1.2f});
   Paint(Ellipse(eye.x - 1.2f, eye.y - 0.6f, 1.7f, 2, kBeeAngle), Style{Flat({10, 10, 20}), 1});
