@@ -256,8 +256,6 @@ void Paint(const Shape& s, const Style& st) {
     }
 }
 
-void Fill1(const Shape& s, Rgb c, float soft) { Paint(s, Style{Flat(c), soft}); }
-
 void ClearCanvas() {
   for (auto& row : canvas)
     for (Rgb& c : row) c = {0, 0, 0};

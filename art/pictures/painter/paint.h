@@ -73,8 +73,6 @@ struct Style {
 };
 
 void Paint(const Shape& s, const Style& style);
-// A plain filled shape, soft-edged.
-void Fill1(const Shape& s, Rgb c, float soft = 1.2f);
 
 // The canvas: colours, and which positions stay see-through.
 enum Hole : uint8_t { kPlotted = 0, kUnplotted = 1, kBlackRecord = 2 };

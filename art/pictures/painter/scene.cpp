@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "art/pictures/painter/paint.h"
@@ -24,8 +25,6 @@ constexpr Rgb kGrassInk{20, 25, 18};      // the blades' strokes
 constexpr Rgb kGrassFringe{29, 74, 30};   // dark green round what stands in the grass
 constexpr Rgb kWallWhite{226, 227, 229};
 constexpr Rgb kWallShaded{153, 135, 125};
-constexpr Rgb kCopingTop{229, 230, 232};
-constexpr Rgb kCopingFront{180, 172, 170};
 constexpr Rgb kMortar{18, 16, 16};
 
 Style Ink(Fill fill, float line, float soft = 2.0f) {
@@ -116,7 +115,7 @@ void PaintUpperWall() {
                  131, 204,
                  {{134, 180, 0.2f}, {134, 230, 0.2f}, {134, 273, 0.2f}, {134, 318, 0.2f}, {134, 362, 0.2f},
                   {134, 420, 0.2f}},
-                 {{172}, {151, 192}, {176}, {155, 194}, {178}},
+                 {{}, {151, 192}, {176}, {155, 194}, {178}},
                  {kWallShaded, {152, 134, 124}, {151, 133, 123}, kWallShaded},
                  {118, 102, 94}};
   PaintBrickFace(left);
@@ -158,7 +157,8 @@ void PaintUpperWall() {
   for (float x : {262.f, 335.f})
     Paint(Stroke({{x, 158 - (x - 200) * 0.04f}, {x + 1, 190 - (x - 200) * 0.1f}}, 3, 3),
           Style{Flat(kInk), 1.4f});
-  Pierce(Stroke({{262, 160}, {263, 183}}, 1, 1), 254, 160, 379, 328, 8, 3);
+  for (float x : {262.f, 335.f})
+    Pierce(Stroke({{x, 160 - (x - 200) * 0.04f}, {x + 1, 188 - (x - 200) * 0.1f}}, 1.2f, 1.2f), 254, 160, 379, 328, 9.5f, 3);
 }
 
 // ---- heart -------------------------------------------------------------------------
@@ -406,7 +406,6 @@ constexpr Rgb kSkin{245, 198, 167}, kSkinShade{198, 134, 100}, kSkinDeep{170, 11
 constexpr Rgb kDenim{26, 83, 118}, kDenimLight{25, 83, 127}, kDenimDeep{2, 72, 107},
     kDenimShadow{10, 38, 66}, kDenimLeg{24, 61, 93};
 constexpr Rgb kShirt{203, 210, 231}, kShirtShade{180, 191, 216};
-constexpr Rgb kOchre{189, 138, 30};
 
 Fill Skin(Pt light, float reach) {
   return Mottle(EdgeShade(Radial(light, reach, kSkin, kSkinShade), kSkinDeep, 5), 1.6f, 4, 21);
@@ -459,14 +458,14 @@ void PaintHero() {
   Fringe(Union(leftSole, rightSole), 2);
   for (const Shape* sole : {&leftSole, &rightSole})
     Paint(*sole, Ink(Ramp({0, sole->y0}, {0, sole->y1}, {{0, {80, 63, 40}}, {0.45f, {42, 24, 0}}, {1, {29, 15, 0}}}), 2.6f));
-  for (float x = 63; x < 124; x += 9) Paint(Polygon({{x, 478}, {x + 4.5f, 478}, {x + 4.5f, 482}, {x, 482}}), Style{Flat(kInk), 1});
-  for (float x = 131; x < 180; x += 9) Paint(Polygon({{x, 485}, {x + 4.5f, 485}, {x + 4.5f, 488.5f}, {x, 488.5f}}), Style{Flat(kInk), 1});
-  const Fill ochre = EdgeShade(Radial({0, 0}, 1, {199, 145, 39}, kOchre), {150, 104, 14}, 6);
-  Paint(leftBoot, Ink([=](float x, float y, float d) {
-          return EdgeShade(Radial({78, 457}, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6)(x, y, d);
-        }, 3));
-  Paint(rightBoot, Ink(EdgeShade(Radial({166, 458}, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 3));
-  (void)ochre;
+  // A row of near-black lugs under each sole.
+  struct Lugs { float x0, x1, top; };
+  for (const Lugs l : {Lugs{63, 124, 478}, Lugs{131, 180, 485}})
+    for (float x = l.x0; x < l.x1; x += 9)
+      Paint(Polygon({{x, l.top}, {x + 4.5f, l.top}, {x + 4.5f, l.top + 3.5f}, {x, l.top + 3.5f}}), Style{Flat(kInk), 1});
+  // Ochre uppers, lit at the toe caps.
+  for (const auto& [boot, light] : {std::pair{&leftBoot, Pt{78, 457}}, std::pair{&rightBoot, Pt{166, 458}}})
+    Paint(*boot, Ink(EdgeShade(Radial(light, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 3));
   // Crossed laces below the hems.
   for (const Pt c : {Pt{106, 464}, Pt{148, 465}})
     for (float side : {-1.f, 1.f}) InkLine({{c.x - 4 * side, c.y - 2}, {c.x + 4 * side, c.y + 2}}, 1.6f, 1.6f);
