@@ -43,7 +43,7 @@ constexpr SkyKey kSkyProfile[] = {
 constexpr int kSkyKeys = sizeof kSkyProfile / sizeof kSkyProfile[0];
 
 void SkyBase(float s, int* g, int* b) {
-  // Before the first key and after the last the end pieces run on with their slopes.
+  // Before the first key and after the last, the end stretches run on with their slopes.
   int k = 0;
   while (k < kSkyKeys - 2 && s > kSkyProfile[k + 1].s) ++k;
   const SkyKey& p = kSkyProfile[k];
