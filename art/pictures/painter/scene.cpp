@@ -617,10 +617,13 @@ void PaintBee() {
   Paint(eyeWhite, Style{Flat({236, 238, 244}), 1.2f});
   Paint(Ellipse(eye.x - 1.2f, eye.y - 0.6f, 1.7f, 2, kBeeAngle), Style{Flat({10, 10, 20}), 1});
   // Translucent wing veils over the flanks.
-  const Shape lowerWing = Ellipse(196, 99, 26, 14, 70);
-  const Shape upperWing = Ellipse(240, 70, 17, 11, -30);
+  const Shape lowerWing = Blob({{209, 82}, {196, 84}, {183, 97}, {177, 112}, {181, 123}, {193, 122}, {206, 107}, {212, 93}});
+  const Shape upperWing = Blob({{229, 80}, {234, 66}, {244, 57}, {253, 57}, {256, 65}, {249, 76}, {238, 83}});
   for (const Shape* w : {&lowerWing, &upperWing})
     Paint(*w, Style{EdgeShade(Flat({236, 240, 248}), {150, 156, 170}, 3), 2, 1.2f, {120, 126, 140}, 1.2f, 0.5f});
+  // A vein along each wing.
+  Paint(Stroke({{207, 88}, {194, 100}, {184, 116}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
+  Paint(Stroke({{233, 77}, {242, 66}, {251, 61}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
   for (const Part& p : parts)
     Pierce(Subtract(Grow(dark(p), -2.4f), Grow(eyeWhite, 2.5f)), p.x0, p.y0, p.x1, p.y1, 3, p.blackEvery);
   // Motion strokes, pale grey in the sky.
