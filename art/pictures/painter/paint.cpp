@@ -266,13 +266,20 @@ void ClearCanvas() {
 void SetPixel(int x, int y, Rgb c) { canvas[y][x] = c; }
 Rgb GetPixel(int x, int y) { return canvas[y][x]; }
 
-void Pierce(const Shape& s, int bx0, int by0, int bx1, int by1, float darkest, int blackEvery) {
+void Pierce(const Shape& s, int bx0, int by0, int bx1, int by1, float darkest, int blackEvery,
+            bool mayTouchLight) {
+  auto light = [](int x, int y) {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return false;
+    const Rgb c = canvas[y][x];
+    return std::max({c.r, c.g, c.b}) >= 60;
+  };
   const int x0 = std::max({0, bx0, int(s.x0) - 1}), x1 = std::min({kWidth - 1, bx1, int(s.x1) + 1});
   const int y0 = std::max({0, by0, int(s.y0) - 1}), y1 = std::min({kHeight - 1, by1, int(s.y1) + 1});
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const Rgb c = canvas[y][x];
       if (s.dist(float(x), float(y)) >= 0 || c.r >= darkest || c.g >= darkest || c.b >= darkest) continue;
+      if (!mayTouchLight && (light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1))) continue;
       holes[y][x] = (blackEvery > 0 && Hash(x, y, 7) % uint32_t(blackEvery) == 0) ? kBlackRecord : kUnplotted;
     }
 }

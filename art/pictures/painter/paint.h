@@ -80,9 +80,11 @@ void ClearCanvas();
 void SetPixel(int x, int y, Rgb c);
 Rgb GetPixel(int x, int y);
 // Marks the dark pixels inside the shape and the box as see-through: those
-// darker than `darkest` on every channel; about one in `blackEvery` of them
-// becomes a black record instead of an unplotted position.
-void Pierce(const Shape& s, int x0, int y0, int x1, int y1, float darkest, int blackEvery);
+// darker than `darkest` on every channel and, unless `mayTouchLight`, with no
+// light pixel beside them, so the hole stays inside the dark ink; about one in
+// `blackEvery` of them becomes a black record instead of an unplotted position.
+void Pierce(const Shape& s, int x0, int y0, int x1, int y1, float darkest, int blackEvery,
+            bool mayTouchLight = false);
 
 // RGBA rows, alpha 0 for a position without a record.
 std::vector<uint8_t> CanvasRgba();

@@ -465,7 +465,7 @@ void PaintHero() {
       Paint(Polygon({{x, l.top}, {x + 4.5f, l.top}, {x + 4.5f, l.top + 3.5f}, {x, l.top + 3.5f}}), Style{Flat(kInk), 1});
   // Ochre uppers, lit at the toe caps.
   for (const auto& [boot, light] : {std::pair{&leftBoot, Pt{78, 457}}, std::pair{&rightBoot, Pt{166, 458}}})
-    Paint(*boot, Ink(EdgeShade(Radial(light, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 3));
+    Paint(*boot, Ink(EdgeShade(Radial(light, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 3.6f));
   // Crossed laces below the hems.
   for (const Pt c : {Pt{106, 464}, Pt{148, 465}})
     for (float side : {-1.f, 1.f}) InkLine({{c.x - 4 * side, c.y - 2}, {c.x + 4 * side, c.y + 2}}, 1.6f, 1.6f);
@@ -476,7 +476,7 @@ void PaintHero() {
   const Shape legs = Blob({{95, 384}, {150, 384}, {158, 398}, {170, 418}, {181, 437}, {189, 451}, {187, 460},
                            {160, 462}, {135, 462}, {129, 437}, {129, 437}, {123, 461}, {100, 460}, {68, 458},
                            {61, 451}, {68, 432}, {80, 410}, {90, 394}});
-  Paint(legs, Ink(Denim({0, 385}, {0, 462}, 11), 3.2f));
+  Paint(legs, Ink(Denim({0, 385}, {0, 462}, 11), 3.6f));
   for (const auto& cuff : {std::vector<Pt>{{64, 449}, {96, 451}, {125, 450}}, std::vector<Pt>{{130, 451}, {160, 452}, {187, 449}}})
     InkLine(cuff, 2.6f, 2.6f);
   Paint(Stroke({{100, 418}, {96, 436}, {93, 446}}, 3, 1.5f), Style{Flat(kDenimShadow), 1.5f});
@@ -484,17 +484,17 @@ void PaintHero() {
 
   // Shirt, the short sleeves, the arm hanging at the right.
   Paint(Blob({{96, 321}, {112, 317}, {142, 317}, {150, 321}, {153, 360}, {150, 392}, {96, 392}, {93, 360}}),
-        Ink(Shirt({112, 330}), 3));
-  Paint(Stroke({{174, 352}, {177, 376}, {177, 398}}, 19, 17), Ink(Skin({170, 365}, 30), 3));
+        Ink(Shirt({112, 330}), 3.6f));
+  Paint(Stroke({{174, 352}, {177, 376}, {177, 398}}, 19, 17), Ink(Skin({170, 365}, 30), 3.6f));
   Paint(Blob({{141, 321}, {160, 324}, {176, 332}, {185, 345}, {187, 359}, {180, 366}, {165, 366}, {150, 361}, {142, 346}}),
-        Ink(Shirt({160, 332}), 3));
+        Ink(Shirt({160, 332}), 3.6f));
   // The left arm bent at the elbow, out of the sleeve toward the ladder.
-  Paint(Stroke({{80, 356}, {74, 371}, {63, 367}, {54, 356}}, 17, 15), Ink(Skin({70, 360}, 26), 3));
+  Paint(Stroke({{80, 356}, {74, 371}, {63, 367}, {54, 356}}, 17, 15), Ink(Skin({70, 360}, 26), 3.6f));
   Paint(Blob({{96, 322}, {78, 326}, {64, 336}, {56, 350}, {55, 362}, {64, 367}, {80, 364}, {95, 356}}),
-        Ink(Shirt({80, 332}), 3));
+        Ink(Shirt({80, 332}), 3.6f));
 
   // Dungaree bib with its pocket, straps over the shoulders, brass buttons.
-  Paint(Blob({{100, 345}, {146, 343}, {148, 358}, {149, 394}, {99, 394}, {99, 358}}), Ink(Denim({0, 344}, {0, 420}, 12), 3));
+  Paint(Blob({{100, 345}, {146, 343}, {148, 358}, {149, 394}, {99, 394}, {99, 358}}), Ink(Denim({0, 344}, {0, 420}, 12), 3.6f));
   for (const auto& strap : {std::vector<Pt>{{103, 350}, {101, 335}, {98, 320}}, std::vector<Pt>{{143, 348}, {145, 334}, {149, 320}}})
     Paint(Stroke(strap, 9, 9.5f), Ink(Denim({0, 318}, {0, 400}, 13), 2.6f));
   for (const Pt b : {Pt{104, 351}, Pt{142, 349}}) Paint(Ellipse(b.x, b.y, 4, 4), Ink(Radial({b.x - 1, b.y - 1}, 4, {238, 206, 110}, {176, 128, 30}), 1.6f));
@@ -505,20 +505,20 @@ void PaintHero() {
   // The brush in the right fist.
   PaintBrush();
   const Shape fist = Blob({{165, 391}, {181, 389}, {188, 398}, {189.5f, 414}, {187, 429}, {178, 435}, {166, 432}, {158, 421}, {159, 403}});
-  Paint(fist, Ink(Skin({178, 400}, 30), 3));
+  Paint(fist, Ink(Skin({178, 400}, 30), 3.6f));
   for (float y : {404.f, 413.f, 422.f}) InkLine({{160, y}, {166, y - 0.5f}, {172, y + 0.5f}}, 2.2f, 1.4f);
   InkLine({{178, 394}, {176, 404}, {170, 411}}, 2, 1.4f);
 
   // The left hand gripping the ladder's rail.
   const Shape hand = Blob({{40, 328}, {52, 325}, {61, 330}, {65, 342}, {64, 357}, {58, 369}, {46, 372}, {36, 366}, {33, 352}, {34, 337}});
-  Paint(hand, Ink(Skin({52, 338}, 30), 3));
+  Paint(hand, Ink(Skin({52, 338}, 30), 3.6f));
   for (float y : {341.f, 350.f, 359.f}) InkLine({{34.5f, y}, {41, y + 0.6f}, {47, y}}, 2.2f, 1.2f);
   InkLine({{41, 332}, {50, 330}, {58, 335}}, 2.2f, 1.4f);
 
   // The head: face, ear, hair, cap, eyes, nose, moustache over an open mouth.
   const Shape face = Blob({{96, 260}, {90, 275}, {91, 292}, {97, 306}, {108, 316}, {124, 320}, {142, 318},
                            {157, 310}, {166, 297}, {171, 280}, {169, 260}});
-  Paint(face, Ink(Skin({118, 276}, 58), 3));
+  Paint(face, Ink(Skin({118, 276}, 58), 3.6f));
   for (const Pt c : {Pt{100, 292}, Pt{152, 290}}) Paint(Ellipse(c.x, c.y, 9, 6), Style{Flat({236, 150, 128}), 6, 0, kInk, 1, 0.55f});
   Paint(Ellipse(167.5f, 277, 7.5f, 15), Ink(Skin({165, 270}, 18), 2.6f));
   Paint(Stroke({{169, 267}, {166, 276}, {169, 286}}, 3.2f, 2.4f), Style{Flat({150, 70, 52}), 1.4f});
@@ -534,7 +534,7 @@ void PaintHero() {
                           {150, 261}, {120, 261}, {100, 261}});
   const Fill capBlue = Ramp({85, 0}, {163, 0}, {{0, {20, 36, 72}}, {0.3f, {34, 70, 108}}, {0.42f, {44, 93, 131}},
                                                {0.72f, {55, 97, 129}}, {1, {40, 78, 112}}});
-  Paint(cap, Ink(EdgeShade(capBlue, {26, 50, 84}, 5), 3.2f));
+  Paint(cap, Ink(EdgeShade(capBlue, {26, 50, 84}, 5), 3.6f));
   Paint(Ellipse(136, 232, 12, 6, -25), Style{Flat({96, 140, 176}), 6, 0, kInk, 1, 0.6f});
   InkLine({{125, 221}, {121, 240}, {119, 258}}, 2, 1.6f);
   Paint(Ellipse(125, 221, 3.5f, 2.5f), Ink(Flat({55, 97, 129}), 1.5f));
@@ -546,7 +546,7 @@ void PaintHero() {
     const Shape ball = Ellipse(e.cx, e.cy, e.rx, e.ry);
     Paint(ball, Style{EdgeShade(Flat({226, 228, 232}), {196, 198, 206}, 3.5f), 1.3f, 2.2f, {128, 130, 137}, 1.5f});
     Paint(Ellipse(e.px, e.py, 3.4f, 3.7f), Style{Flat({4, 4, 4}), 0.8f});
-    Pierce(Ellipse(e.px, e.py, 3.0f, 3.3f), 102, 264, 138, 278, 60, 0);
+    Pierce(Ellipse(e.px, e.py, 3.0f, 3.3f), 102, 264, 138, 278, 60, 0, true);
   }
   InkLine({{103, 262}, {110, 258.5f}, {118, 261}}, 3.6f, 3);
   InkLine({{123, 261}, {130, 258}, {138, 260.5f}}, 3, 3.6f);
@@ -570,9 +570,9 @@ void PaintHero() {
   // The darkest cores of the outlines show the black behind the picture.
   struct Core { int x0, y0, x1, y1; float darkest; int blackEvery; };
   const Core cores[] = {
-      {88, 256, 175, 283, 16, 12},  {91, 283, 167, 310, 13, 25}, {107, 311, 172, 322, 6, 10},
-      {55, 332, 58, 347, 7, 0},     {82, 324, 190, 440, 6, 20},  {125, 397, 180, 440, 7, 0},
-      {62, 441, 180, 486, 8, 40},
+      {88, 256, 175, 283, 16, 12},  {91, 283, 167, 310, 13, 25}, {107, 311, 172, 322, 8, 10},
+      {55, 332, 58, 347, 10, 0},    {82, 324, 190, 440, 8.5f, 20}, {125, 397, 180, 440, 10, 0},
+      {62, 441, 180, 486, 9.5f, 40},
   };
   for (const Core& c : cores) Pierce(Polygon({{0, 0}, {400, 0}, {400, 600}, {0, 600}}), c.x0, c.y0, c.x1, c.y1, c.darkest, c.blackEvery);
 }
@@ -658,7 +658,7 @@ void PaintSignature() {
         const char k = kSignature[r][c];
         if (k == '#') {
           SetPixel(x, y, {0, 0, 0});
-          Pierce(Ellipse(float(x), float(y), 0.6f, 0.6f), x, y, x, y, 255, 0);
+          Pierce(Ellipse(float(x), float(y), 0.6f, 0.6f), x, y, x, y, 255, 0, true);
         } else {
           const float v = 13 + 14 * float(k - '0');
           SetPixel(x, y, {v, v, v});
