@@ -27,7 +27,7 @@ constexpr Rgb kWallWhite{226, 227, 229};
 constexpr Rgb kWallShaded{153, 135, 125};
 constexpr Rgb kMortar{18, 16, 16};
 
-Style Ink(Fill fill, float line, float soft = 2.0f) {
+Style Ink(Fill fill, float line, float soft = 2.5f) {
   Style s{fill, soft, line, kInk};
   return s;
 }
@@ -101,7 +101,7 @@ void PaintBrickFace(const BrickFace& f) {
       // Each brick a little lighter at its upper left, where the light comes from.
       const float top = f.beds[c].At(a), bottom = f.beds[c + 1].At(b);
       const Fill lit = Linear({a, top}, Mix(base, {255, 255, 255}, 0.01f), {b, bottom}, Mix(base, f.shade, 0.02f));
-      Paint(Intersect(brick, Grow(f.face, -1)), Style{EdgeShade(Mottle(lit, 0.35f, 6, int(c * 7 + i)), f.shade, 3.5f), 1.5f});
+      Paint(Intersect(brick, Grow(f.face, -1)), Style{EdgeShade(Mottle(lit, 0.35f, 6, int(c * 7 + i)), f.shade, 3.5f), 2.0f});
     }
   }
 }
@@ -145,9 +145,10 @@ void PaintUpperWall() {
                           {131, 190}, {124, 186}, {119, 180}, {117, 172}, {117, 172}});
   Paint(end, Ink(EdgeShade(Mottle(Flat(kWallShaded), 1.2f, 9, 3), {120, 104, 96}, 4), 3));
   const Shape band = Polygon({{199, 163}, {381, 155}, {381, 176}, {199, 195}});
-  Paint(band, Ink(Ramp({0, 160}, {0, 196},
+  Paint(band, Ink(Mottle(Ramp({0, 160}, {0, 196},
                        {{0, {182, 174, 172}}, {0.3f, {180, 172, 170}}, {0.7f, {179, 171, 169}},
                         {1, {178, 170, 168}}}),
+                         1, 7, 51),
                   3));
   const Shape top = Polygon({{117, 157}, {381, 149}, {381, 156}, {200, 164}, {117, 161}});
   Paint(top, Ink(Linear({117, 0}, {224, 225, 227}, {380, 0}, {233, 234, 236}), 2.4f));
@@ -248,7 +249,7 @@ void PaintLawn() {
   Paint(Polygon({{-4, 429.5f}, {100, 429.5f}, {100, 455}, {-4, 455}}),
         Style{Linear({0, 429}, {14, 30, 44}, {0, 443}, {7, 9, 7}), 1.6f});
   const Shape lawn = LawnShape();
-  Paint(lawn, Style{Flat(kGrass), 1.3f, 3.6f, kGrassInk, 2.2f});
+  Paint(lawn, Style{Flat(kGrass), 2.2f, 3.6f, kGrassInk, 2.2f});
   // Patches with straight seams in the upper part.
   const Shape inner = Grow(lawn, -4.5f);
   struct Patch { std::vector<Pt> corners; Rgb c; };
@@ -369,7 +370,7 @@ void PaintLowerWall() {
   const Shape end = Polygon({{200, 411}, {278, 414}, {279, 441}, {201, 428}});
   Paint(end, Ink(EdgeShade(Mottle(Flat(kWallShaded), 1.2f, 9, 5), {120, 104, 96}, 4), 3));
   const Shape band = Polygon({{277, 413}, {382, 408}, {382, 436}, {278, 441}});
-  Paint(band, Ink(Ramp({0, 410}, {0, 440}, {{0, {180, 172, 170}}, {0.6f, {179, 171, 169}}, {1, {178, 170, 168}}}), 3));
+  Paint(band, Ink(Mottle(Ramp({0, 410}, {0, 440}, {{0, {180, 172, 170}}, {0.6f, {179, 171, 169}}, {1, {178, 170, 168}}}), 1, 7, 52), 3));
   const Shape top = Polygon({{199, 408}, {382, 401}, {382, 409}, {278, 415}, {199, 412}});
   Paint(top, Ink(Linear({200, 0}, {224, 225, 227}, {380, 0}, {233, 234, 236}), 2.4f));
   Paint(Stroke({{278, 413}, {278.5f, 440}}, 3.5f, 3.5f), Style{Flat(kInk), 1.2f});
@@ -465,7 +466,7 @@ void PaintHero() {
       Paint(Polygon({{x, l.top}, {x + 4.5f, l.top}, {x + 4.5f, l.top + 3.5f}, {x, l.top + 3.5f}}), Style{Flat(kInk), 1});
   // Ochre uppers, lit at the toe caps.
   for (const auto& [boot, light] : {std::pair{&leftBoot, Pt{78, 457}}, std::pair{&rightBoot, Pt{166, 458}}})
-    Paint(*boot, Ink(EdgeShade(Radial(light, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 3.6f));
+    Paint(*boot, Ink(Mottle(EdgeShade(Radial(light, 22, {199, 145, 39}, {178, 130, 20}), {140, 98, 12}, 6), 2, 4, 54), 3.6f));
   // Crossed laces below the hems.
   for (const Pt c : {Pt{106, 464}, Pt{148, 465}})
     for (float side : {-1.f, 1.f}) InkLine({{c.x - 4 * side, c.y - 2}, {c.x + 4 * side, c.y + 2}}, 1.6f, 1.6f);
@@ -534,7 +535,7 @@ void PaintHero() {
                           {150, 261}, {120, 261}, {100, 261}});
   const Fill capBlue = Ramp({85, 0}, {163, 0}, {{0, {20, 36, 72}}, {0.3f, {34, 70, 108}}, {0.42f, {44, 93, 131}},
                                                {0.72f, {55, 97, 129}}, {1, {40, 78, 112}}});
-  Paint(cap, Ink(EdgeShade(capBlue, {26, 50, 84}, 5), 3.6f));
+  Paint(cap, Ink(Mottle(EdgeShade(capBlue, {26, 50, 84}, 5), 1.5f, 5, 53), 3.6f));
   Paint(Ellipse(136, 232, 12, 6, -25), Style{Flat({96, 140, 176}), 6, 0, kInk, 1, 0.6f});
   InkLine({{125, 221}, {121, 240}, {119, 258}}, 2, 1.6f);
   Paint(Ellipse(125, 221, 3.5f, 2.5f), Ink(Flat({55, 97, 129}), 1.5f));
