@@ -31,10 +31,10 @@ TEST(HeroArt, FramesHaveTheirSizesCountsAndBounds) {
   BuildHeroSprites();
   struct Frame { int number, width, height; Counts counts; test::Box box; };
   const Frame kFrames[] = {
-      {67, 48, 42, {360, 248, 352}, {0, 0, 47, 41}}, {68, 48, 42, {344, 208, 352}, {0, 0, 43, 41}},
-      {69, 48, 42, {304, 208, 320}, {12, 0, 43, 41}}, {70, 48, 42, {310, 252, 364}, {9, 0, 47, 41}},
-      {71, 48, 42, {360, 248, 352}, {0, 0, 47, 41}}, {72, 48, 42, {344, 208, 352}, {4, 0, 47, 41}},
-      {73, 48, 42, {304, 208, 320}, {4, 0, 35, 41}}, {74, 48, 42, {310, 252, 364}, {0, 0, 38, 41}},
+      {67, 48, 42, {368, 240, 352}, {0, 0, 47, 41}}, {68, 48, 42, {344, 208, 352}, {0, 0, 43, 41}},
+      {69, 48, 42, {304, 208, 320}, {12, 0, 43, 41}}, {70, 48, 42, {312, 236, 378}, {9, 0, 47, 41}},
+      {71, 48, 42, {368, 240, 352}, {0, 0, 47, 41}}, {72, 48, 42, {344, 208, 352}, {4, 0, 47, 41}},
+      {73, 48, 42, {304, 208, 320}, {4, 0, 35, 41}}, {74, 48, 42, {312, 236, 378}, {0, 0, 38, 41}},
       {75, 36, 34, {264, 200, 312}, {0, 0, 35, 33}}, {76, 36, 34, {264, 200, 312}, {0, 0, 35, 33}},
   };
   for (const Frame& f : kFrames) {
@@ -128,6 +128,53 @@ TEST(HeroArt, OnlyFrameFourHasBothShoesOnTheBottomRow) {
     const auto runs = test::RowRuns(n, 41);
     EXPECT_EQ(runs.size(), n == 70 ? 2u : 1u);
     for (const auto& r : runs) EXPECT_EQ(test::PixelRgb(n, r.first, 41), kWhite);
+  }
+}
+
+// The 4-connected patches of one colour in rows `top` and below, as boxes.
+std::vector<test::Box> ColourPatches(int n, uint32_t rgb, int top) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<int> seen(w * h, 0);
+  std::vector<test::Box> patches;
+  for (int y = top; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (seen[y * w + x] || test::PixelRgb(n, x, y) != rgb) continue;
+      test::Box b{x, y, x, y};
+      std::vector<std::pair<int, int>> todo = {{x, y}};
+      seen[y * w + x] = 1;
+      while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        b = {std::min(b.left, px), std::min(b.top, py), std::max(b.right, px), std::max(b.bottom, py)};
+        const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& s : d) {
+          const int nx = px + s[0], ny = py + s[1];
+          if (nx < 0 || ny < top || nx >= w || ny >= h || seen[ny * w + nx]) continue;
+          if (test::PixelRgb(n, nx, ny) != rgb) continue;
+          seen[ny * w + nx] = 1;
+          todo.push_back({nx, ny});
+        }
+      }
+      patches.push_back(b);
+    }
+  return patches;
+}
+
+// Hands and shoes keep their size through the walk: below the collar every
+// hand is a whole 8 x 4 patch of skin, and no shoe is more than 4 rows tall.
+TEST(HeroArt, HandsAndShoesKeepTheirSizeThroughTheWalk) {
+  BuildHeroSprites();
+  const int kHands[8] = {2, 1, 1, 2, 2, 1, 1, 2};
+  for (int n = 67; n <= 74; ++n) {
+    SCOPED_TRACE(n);
+    const auto hands = ColourPatches(n, kSkin, 16);
+    EXPECT_EQ(int(hands.size()), kHands[n - 67]);
+    for (const test::Box& b : hands) {
+      EXPECT_EQ(b.bottom - b.top + 1, 4) << b.left << "," << b.top;
+      // Frame 4's narrow column makes its rear hand a pixel narrower.
+      EXPECT_EQ(b.right - b.left + 1, (n == 70 && b.left == 9) || (n == 74 && b.right == 38) ? 7 : 8);
+    }
+    for (const test::Box& b : ColourPatches(n, kWhite, 32)) EXPECT_LE(b.bottom - b.top + 1, 4) << b.left;
   }
 }
 
