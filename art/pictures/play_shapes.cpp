@@ -76,8 +76,9 @@ const GridInk kEmblemInks[] = {
 };
 
 // The apple, one letter per pixel: r body red (P, Q its two commonest
-// shades), d the dark outline, h the shadowed hollow at the stem's foot, o the
-// lit right side, s the streak towards the highlight, p beside the stem,
+// shades), d the dark outline (D, E its telling shades), h the shadowed
+// hollow at the stem's foot, o the lit right side (O, L its telling shades),
+// s the streak towards the highlight, p beside the stem,
 // w the highlight, n brown (N, M its lightest and darkest), g the leaf crown
 // and stem, k the near-black tip between the leaves. The light falls from the
 // upper right.
@@ -91,10 +92,10 @@ const char* const kApple[25] = {
     ".drrorrrhhhhhhhhhrrrrooo.",
     ".drrorrrrhhhhhhhrrrrrooo.",
     "rrrrrssssssrrrrrrrrwroooo",
-    "rrrrrrrsssssssrrrrwwwoooo",
+    "rrrrrrrsssssssrrrrwwwoLoo",
     "rrrrrrrrrssssssssswwwwooo",
     "rrrrrrrrrrrrsssssswwwrooo",
-    "rrrrrQrrrrrrrrrrssrwrrooo",
+    "rrrrrQrrrrrrrrrrssrwrrOoo",
     "rrrrrrQrrrrrrrrrrrrrrrooo",
     "rrrrrrPrrrrrrrrrrrrrrrooo",
     "rrrrrrrPrrrrrrrrrrrrrroon",
@@ -106,7 +107,7 @@ const char* const kApple[25] = {
     "....rrrrrrrrrPrrrrrrr....",
     "....drrrrrrrrrrrrrrrd....",
     ".....dddrrrrrrrrrddd.....",
-    "........ddddddddd........",
+    "........dddEDdddd........",
 };
 
 // The star, gold at the top to orange at the bottom, lit from the upper left:
@@ -210,12 +211,16 @@ const uint32_t kBadgeColours[258] = {
 };
 
 const ShadeInk kAppleInks[] = {
-    {'r', {255, 100, 84}, {222, 12, 28}, 18, 9, 6, 20, true},
+    {'r', {255, 100, 84}, {222, 12, 28}, 18, 9, 3, 24, true},
     {'P', {253, 47, 62}, {253, 47, 62}, 0, 0, 0, 0, false},
     {'Q', {250, 46, 61}, {250, 46, 61}, 0, 0, 0, 0, false},
-    {'d', {150, 24, 34}, {103, 0, 6}, 19, 4, 8, 22, true},
+    {'d', {150, 24, 34}, {103, 0, 6}, 19, 4, 5, 24, true},
+    {'D', {105, 0, 6}, {105, 0, 6}, 0, 0, 0, 0, false},
+    {'E', {103, 0, 6}, {103, 0, 6}, 0, 0, 0, 0, false},
     {'h', {177, 0, 0}, {214, 30, 40}, 10, 6, 16, 4, true},
     {'o', {255, 181, 110}, {230, 96, 36}, 19, 10, 23, 17, true},
+    {'O', {255, 141, 39}, {255, 141, 39}, 0, 0, 0, 0, false},
+    {'L', {255, 158, 44}, {255, 158, 44}, 0, 0, 0, 0, false},
     {'s', {232, 112, 88}, {255, 170, 124}, 5, 8, 17, 11, false},
     {'p', {219, 102, 77}, {219, 102, 77}, 0, 0, 0, 0, false},
     {'w', {252, 254, 228}, {246, 187, 138}, 19, 10, 21, 12, true},
@@ -225,6 +230,13 @@ const ShadeInk kAppleInks[] = {
     {'g', {127, 255, 121}, {16, 103, 19}, 14, 0, 12, 4, false},
     {'k', {5, 0, 0}, {5, 0, 0}, 0, 0, 0, 0, false},
 };
+
+// The apple's shading: 400 colours among its 504 pixels, the two commonest
+// reds on 9 and 6 pixels, no other colour on more than five; the telling
+// colours stay where they are painted.
+const uint32_t kAppleKept[] = {0xFD2F3E, 0xFA2E3D, 0x050000, 0xFCFEE4, 0xB10000, 0x917A2A, 0x673D10,
+                               0x690006, 0x670006, 0xFF8D27, 0xFF9E2C, 0xDB664D, 0x7FFF79, 0x106713};
+const ColourFit kAppleFit = {400, 5, kAppleKept, 14, false};
 
 const ShadeInk kStarInks[] = {
     {'g', {255, 216, 103}, {212, 158, 22}, 14, 2, 9, 19, false},
@@ -300,7 +312,7 @@ void BuildLadderSprite() {
   BuildCellGridSprite(SPR_LADDER, 41, 93, rows, 1, 1, kLadderInk, 1);
 }
 
-void BuildAppleSprite() { BuildShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 14); }
+void BuildAppleSprite() { BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit); }
 void BuildStarItemSprite() { BuildShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 12); }
 
 void BuildHitBoxAndIconSprites() {
