@@ -356,17 +356,26 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
   BuildHeartItemSprite();
   BuildSailboatSprite();
   BuildLollipopSprite();
-  struct Picture { int number, width, height, opaque; };
+  // distinct: how many different colours; mostUse: the most pixels any one
+  // colour may cover (0 where nothing limits it).
+  struct Picture { int number, width, height, opaque, distinct, mostUse; };
   const Picture kPictures[] = {
-      {SPR_APPLE, 25, 25, 504},          {SPR_RUNNER_STAR, 30, 30, 382}, {SPR_C_BADGE, 18, 18, 258},
-      {SPR_RUNNER_HEART, 40, 24, 708},   {SPR_RUNNER_SAILBOAT, 32, 31, 502},
-      {SPR_RUNNER_LOLLIPOP, 30, 30, 390},
+      {SPR_APPLE, 25, 25, 504, 400, 9},          {SPR_RUNNER_STAR, 30, 30, 382, 362, 0},
+      {SPR_C_BADGE, 18, 18, 258, 247, 12},       {SPR_RUNNER_HEART, 40, 24, 708, 646, 6},
+      {SPR_RUNNER_SAILBOAT, 32, 31, 502, 472, 4}, {SPR_RUNNER_LOLLIPOP, 30, 30, 390, 297, 13},
   };
   for (const Picture& p : kPictures) {
     SCOPED_TRACE(p.number);
     EXPECT_EQ(SpriteWidth(p.number), p.width);
     EXPECT_EQ(SpriteHeight(p.number), p.height);
     EXPECT_EQ(test::OpaqueCount(p.number), p.opaque);
+    const auto colours = test::ColourHistogram(p.number);
+    EXPECT_EQ(int(colours.size()), p.distinct);
+    int most = 0;
+    for (const auto& [rgb, count] : colours) most = std::max(most, count);
+    if (p.mostUse > 0) {
+      EXPECT_LE(most, p.mostUse);
+    }
     const test::Box b = test::OpaqueBox(p.number);
     EXPECT_EQ(b.left, 0);
     EXPECT_EQ(b.right, p.width - 1);
@@ -401,7 +410,7 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
       EXPECT_GT(got, 0) << n.sprite << " (" << n.x << ", " << n.y << ") should be visible";
     }
   }
-  EXPECT_EQ(test::CountColour(SPR_APPLE, 253, 47, 62), 9);
+  EXPECT_EQ(test::CountColour(SPR_APPLE, 253, 47, 62), 9);  // the commonest colour
   EXPECT_EQ(test::CountColour(SPR_APPLE, 250, 46, 61), 6);
   for (int n : {SPR_APPLE, SPR_RUNNER_STAR, SPR_C_BADGE, SPR_RUNNER_HEART, SPR_RUNNER_SAILBOAT,
                 SPR_RUNNER_LOLLIPOP})

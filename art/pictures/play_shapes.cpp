@@ -112,8 +112,10 @@ const char* const kApple[25] = {
 
 // The star, gold at the top to orange at the bottom, lit from the upper left:
 // g gold (G in row 3), a amber (A at the body's middle), o orange on the legs
-// (O, R their telling shades), h the highlight on the left arm (H its
-// lightest), T and U the pale tip, e the dark rim at the outline's corners.
+// (O, R their telling shades; p the orange pixel under the right arm), h the
+// highlight on the left arm (H its lightest), T and U the pale tip, e the
+// dark rim at the outline's corners (b its darkest, above the gap between
+// the legs).
 const char* const kStar[30] = {
     "..............................",
     "..............TU..............",
@@ -128,7 +130,7 @@ const char* const kStar[30] = {
     ".......eggggggggaaaaaae.......",
     "egggggggggggggggaaagggggggggge",
     ".ggghhhhhgggggggaaaaaaaaggggg.",
-    "..ghHHhhhhggggggaaaaaaaaoggg..",
+    "..ghHHhhhhggggggaaaaaaaapggg..",
     "...ghhhhhhggggggaaaaaaaaggg...",
     "....aghhhhggggggaaaaaaaggg....",
     ".....aggggggggggaaaaaaggg.....",
@@ -139,7 +141,7 @@ const char* const kStar[30] = {
     ".......aaaaaaaaaaaaaaaa.......",
     ".......aaaaaaaaaaaaaaaa.......",
     ".......aaaaaaaaaaaaaaaa.......",
-    "......eoaaaaaaeeaaaaaaoe......",
+    "......eoaaaaaabeaaaaaaoe......",
     "......ooooooo....ooooooo......",
     "......Ooooo........ooooR......",
     "......oooe..........eooo......",
@@ -238,20 +240,31 @@ const uint32_t kAppleKept[] = {0xFD2F3E, 0xFA2E3D, 0x050000, 0xFCFEE4, 0xB10000,
                                0x690006, 0x670006, 0xFF8D27, 0xFF9E2C, 0xDB664D, 0x7FFF79, 0x106713};
 const ColourFit kAppleFit = {400, 5, kAppleKept, 14, false};
 
+// Gold and amber are one light falling from the upper left, so the body
+// shades evenly from gold at the top point to amber low on the right, and on
+// into the orange legs.
 const ShadeInk kStarInks[] = {
-    {'g', {255, 216, 103}, {212, 158, 22}, 14, 2, 9, 19, false},
+    {'g', {255, 216, 103}, {244, 127, 30}, 14, 2, 22, 27, false},
+    {'a', {255, 216, 103}, {244, 127, 30}, 14, 2, 22, 27, false},
     {'G', {255, 211, 93}, {255, 211, 93}, 0, 0, 0, 0, false},
-    {'a', {255, 200, 112}, {226, 112, 8}, 10, 12, 22, 24, true},
     {'A', {255, 175, 49}, {255, 175, 49}, 0, 0, 0, 0, false},
-    {'o', {255, 149, 60}, {200, 92, 0}, 14, 24, 14, 28, false},
+    {'o', {250, 140, 42}, {255, 94, 2}, 14, 24, 14, 28, false},
     {'O', {255, 94, 0}, {255, 94, 0}, 0, 0, 0, 0, false},
     {'R', {255, 90, 0}, {255, 90, 0}, 0, 0, 0, 0, false},
+    {'p', {247, 149, 58}, {247, 149, 58}, 0, 0, 0, 0, false},
     {'h', {255, 234, 192}, {253, 217, 141}, 4, 13, 10, 12, true},
     {'H', {255, 236, 196}, {255, 236, 196}, 0, 0, 0, 0, false},
     {'T', {232, 212, 138}, {232, 212, 138}, 0, 0, 0, 0, false},
     {'U', {233, 211, 138}, {233, 211, 138}, 0, 0, 0, 0, false},
-    {'e', {178, 151, 80}, {119, 67, 17}, 14, 3, 14, 24, false},
+    {'e', {178, 151, 80}, {108, 64, 17}, 14, 3, 14, 28, false},
+    {'b', {119, 67, 17}, {119, 67, 17}, 0, 0, 0, 0, false},
 };
+
+// The star's shading: 362 colours among its 382 pixels; the telling colours
+// stay where they are painted.
+const uint32_t kStarKept[] = {0xFFD867, 0xFFD35D, 0xFFAF31, 0xFF5E00, 0xFF5A00,
+                              0xFFECC4, 0xE8D48A, 0xE9D38A, 0xB29750, 0x774311};
+const ColourFit kStarFit = {362, 3, kStarKept, 10};
 
 // The loading screen's caption: the game's title in three words of slanted
 // joined-up script, as a round pen two pixels wide writes it, leaning one
@@ -313,7 +326,9 @@ void BuildLadderSprite() {
 }
 
 void BuildAppleSprite() { BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit); }
-void BuildStarItemSprite() { BuildShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 12); }
+void BuildStarItemSprite() {
+  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 14, kStarFit);
+}
 
 void BuildHitBoxAndIconSprites() {
   for (int i = 0; i < 7; ++i) BuildEmptySprite(SPR_ENEMY_HITBOX + i, 48, kHitBoxHeights[i]);

@@ -13,7 +13,10 @@ uint32_t Shade(const ShadeInk& ink, int x, int y) {
   const double dx = ink.x1 - ink.x0, dy = ink.y1 - ink.y0;
   const double length2 = dx * dx + dy * dy;
   double t = 0;
-  if (length2 > 0) {
+  if (ink.elliptic) {
+    const double ex = (x - ink.x0) / dx, ey = (y - ink.y0) / dy;
+    t = std::sqrt(ex * ex + ey * ey);
+  } else if (length2 > 0) {
     const double px = x - ink.x0, py = y - ink.y0;
     t = ink.radial ? std::sqrt((px * px + py * py) / length2) : (px * dx + py * dy) / length2;
   }

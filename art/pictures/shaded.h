@@ -10,12 +10,15 @@ namespace wimbolt {
 // A shaded ink: colour `from` at point (x0, y0) running to colour `to` at
 // point (x1, y1), either along the line between them (linear) or with the
 // distance from (x0, y0) (radial); beyond the second point the colour stays.
+// An elliptic ink is radial on an ellipse about (x0, y0) whose half axes are
+// x1 - x0 across and y1 - y0 down.
 struct ShadeInk {
   char key;
   uint8_t from[3];
   uint8_t to[3];
   int8_t x0, y0, x1, y1;
   bool radial;
+  bool elliptic = false;
 };
 
 // Like BuildCellGridSprite with one-pixel cells, each letter a shaded ink.
