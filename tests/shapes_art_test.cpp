@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -456,6 +457,63 @@ TEST(PaintedPictures, Silhouettes) {
       const bool stick = x >= 10 && x - y >= -1 && x - y <= 1 && !(x == 29 && y == 29);
       EXPECT_EQ(test::PixelRgb(SPR_RUNNER_LOLLIPOP, x, y) >= 0, disc || stick) << x << "," << y;
     }
+}
+
+int ChannelStep(int64_t a, int64_t b) {
+  int most = 0;
+  for (int s = 0; s < 24; s += 8) most = std::max(most, std::abs(int(a >> s & 0xFF) - int(b >> s & 0xFF)));
+  return most;
+}
+
+// The star's gold and amber are one light: where they meet, down column
+// 15/16 in rows 10-18 and across rows 19/20, neighbours differ by a few levels.
+TEST(PaintedPictures, StarGoldAndAmberMeetWithoutAnEdge) {
+  BuildStarItemSprite();
+  const int n = SPR_RUNNER_STAR;
+  for (int y = 11; y <= 18; ++y) EXPECT_LE(ChannelStep(test::PixelRgb(n, 15, y), test::PixelRgb(n, 16, y)), 8) << y;
+  for (int x = 8; x <= 21; ++x) {
+    if (x == 14) continue;  // the amber's telling shade at (14, 20)
+    EXPECT_LE(ChannelStep(test::PixelRgb(n, x, 19), test::PixelRgb(n, x, 20)), 8) << x;
+  }
+}
+
+// The heart's rim light fades into the fill: from the edge inwards every
+// step along a row of the lower left is small.
+TEST(PaintedPictures, HeartRimLightFadesIntoTheFill) {
+  BuildHeartItemSprite();
+  const int n = SPR_RUNNER_HEART;
+  for (int y = 11; y <= 22; ++y) {
+    const int left = test::RowRuns(n, y).front().first;
+    for (int x = left; x < left + 4; ++x)
+      EXPECT_LE(ChannelStep(test::PixelRgb(n, x, y), test::PixelRgb(n, x + 1, y)), 32) << x << "," << y;
+  }
+}
+
+// The boat's sky-blue band runs across the sail to its outline.
+TEST(SailboatArt, BandRunsToTheSailsEdge) {
+  BuildSailboatSprite();
+  for (int y = 13; y <= 15; ++y) {
+    const auto run = test::RowRuns(SPR_RUNNER_SAILBOAT, y).front();
+    const int outline = run.first + run.second - 1;
+    const int64_t last = test::PixelRgb(SPR_RUNNER_SAILBOAT, outline - 1, y);
+    EXPECT_GT(last & 0xFF, (last >> 16) + 40) << "row " << y;  // sky blue next to the outline
+  }
+}
+
+// The badge's C reads: from its centre outwards to the left and upwards the
+// C's red, the dark gap and the ring follow one another.
+TEST(TitleMarks, BadgeCIsSetOffFromTheRing) {
+  BuildHitBoxAndIconSprites();
+  auto kind = [](int x, int y) {
+    const int64_t rgb = test::PixelRgb(SPR_C_BADGE, x, y);
+    const int r = int(rgb >> 16), g = int(rgb >> 8) & 0xFF;
+    return r < 80 ? 'd' : g < 40 ? 'r' : 'l';  // dark, red, light
+  };
+  std::string left, up;
+  for (int x = 7; x >= 0; --x) left += kind(x, 8);
+  for (int y = 7; y >= 0; --y) up += kind(8, y);
+  EXPECT_EQ(left, "ddrrdrrr");
+  EXPECT_EQ(up, "ddrrdlll");
 }
 
 // The lollipop's disc by colour family: near-white when every channel is
