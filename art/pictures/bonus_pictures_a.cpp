@@ -41,7 +41,7 @@ const char* const kHeart[24] = {
 const ShadeInk kHeartInks[] = {
     {'f', {255, 80, 0}, {146, 0, 0}, 21, 10, 42, 23, false, true},
     {'c', {255, 80, 0}, {255, 80, 0}, 0, 0, 0, 0, false},
-    {'e', {176, 8, 0}, {135, 0, 0}, 20, 2, 20, 28, true},
+    {'e', {176, 8, 0}, {135, 0, 0}, 7, 0, 26, 22, false},
     {'m', {168, 10, 0}, {222, 44, 0}, 20, 3, 20, 7, false},
     {'h', {255, 170, 156}, {206, 40, 16}, 11, 4, 17, 8, false, true},
     {'i', {255, 175, 159}, {206, 40, 16}, 28, 4, 34, 8, false, true},
@@ -101,10 +101,10 @@ const ShadeInk kSailboatInks[] = {
     {'s', {254, 182, 29}, {255, 251, 160}, 12, 24, 25, 20, false},
     {'G', {254, 181, 28}, {254, 181, 28}, 0, 0, 0, 0, false},
     {'Y', {255, 252, 161}, {255, 252, 161}, 0, 0, 0, 0, false},
-    {'o', {87, 87, 58}, {155, 143, 92}, 11, 1, 28, 25, false},
+    {'o', {87, 87, 58}, {155, 143, 92}, 13, 1, 28, 25, false},
     {'w', {255, 255, 248}, {250, 250, 226}, 17, 11, 19, 12, true},
     {'W', {255, 255, 255}, {255, 255, 255}, 0, 0, 0, 0, false},
-    {'c', {173, 211, 255}, {191, 222, 255}, 13, 15, 22, 13, false},
+    {'c', {173, 211, 255}, {191, 222, 255}, 14, 15, 22, 14, false},
     {'m', {96, 94, 76}, {147, 145, 121}, 10, 4, 10, 24, false},
     {'M', {51, 49, 36}, {51, 49, 36}, 0, 0, 0, 0, false},
     {'j', {255, 255, 192}, {250, 198, 56}, 1, 20, 9, 20, false},
@@ -118,8 +118,8 @@ const ShadeInk kSailboatInks[] = {
 
 // The boat's shading: 472 colours among its 502 pixels, none on more than
 // four; the named colours keep their pixels.
-const uint32_t kSailboatKept[] = {0xFEB51C, 0xFFFCA1, 0xFFFFFF, 0x333124, 0x2D2B25, 0x424243};
-const ColourFit kSailboatFit = {472, 4, kSailboatKept, 6};
+const uint32_t kSailboatKept[] = {0xFEB51C, 0xFFFCA1, 0xFFFFFF, 0x333124, 0x2D2B25, 0x424243, 0xADD3FF, 0xBFDEFF};
+const ColourFit kSailboatFit = {472, 4, kSailboatKept, 8};
 
 // The lollipop: a pinwheel of red (r) and white (w) arms with pink blends (p)
 // inside a red rim, bright on its four straight runs (R), darker at their

@@ -22,7 +22,7 @@ uint32_t Shade(const ShadeInk& ink, int x, int y) {
   }
   t = t < 0 ? 0 : t > 1 ? 1 : t;
   int c[3];
-  for (int i = 0; i < 3; ++i) c[i] = int(std::lround(ink.from[i] + (ink.to[i] - ink.from[i]) * t));
+  for (int i = 0; i < 3; ++i) c[i] = int(ink.from[i] + (ink.to[i] - ink.from[i]) * t + 0.5);  // never below 0
   if (c[0] == 0 && c[1] == 0 && c[2] == 0) c[0] = 1;
   return uint32_t(c[0] << 16 | c[1] << 8 | c[2]);
 }
@@ -47,16 +47,22 @@ void PlotShaded(int number, int width, int height, const char* const* rows, cons
 }
 
 // How many pixels carry each colour: a small open-addressed table.
+constexpr int kMaxPixels = 2048;
 constexpr int kTableSize = 4096;
 struct ColourUse {
   uint32_t key[kTableSize] = {};  // colour + 1; 0 for a free slot
   int count[kTableSize] = {};
-  int& operator[](uint32_t colour) {
+  uint32_t Slot(uint32_t colour) const {
     uint32_t slot = (colour * 2654435761u) >> 20;
     while (key[slot] != 0 && key[slot] != colour + 1) slot = (slot + 1) & (kTableSize - 1);
+    return slot;
+  }
+  int& operator[](uint32_t colour) {
+    const uint32_t slot = Slot(colour);
     key[slot] = colour + 1;
     return count[slot];
   }
+  int Get(uint32_t colour) const { return count[Slot(colour)]; }
 };
 
 // Nudges in order of size: every step of up to four levels per channel,
@@ -105,7 +111,7 @@ struct Fitter {
       if (nr < lo || ng < lo || nb < lo || nr > hi || ng > hi || nb > hi) return false;
       if (nr == 0 && ng == 0 && nb == 0) return false;
       const uint32_t n = uint32_t(nr << 16 | ng << 8 | nb);
-      return use[n] == 0 && !Kept(n);
+      return use.Get(n) == 0 && !Kept(n);
     };
     if (fit.grey) {
       for (int d = 1; d < 256; ++d)
@@ -139,35 +145,36 @@ int ShadeColours(int width, int height, const char* const* rows, const ShadeInk*
 
 void FitColours(uint32_t* colours, int count, const ColourFit& fit) {
   Fitter f{fit};
+  static bool pinned[kMaxPixels];
   int most = 0;
   for (int i = 0; i < count; ++i) {
-    int& used = f.use[colours[i]];
-    if (used++ == 0) ++f.distinct;
-    most = std::max(most, used);
+    pinned[i] = f.Kept(colours[i]);
+    if (f.use[colours[i]]++ == 0) ++f.distinct;
   }
+  for (int i = 0; i < count; ++i)
+    if (!pinned[i]) most = std::max(most, f.use.Get(colours[i]));
   // Too many pixels on one colour: the later ones move on.
   ColourUse seen;
   for (int i = 0; i < count; ++i)
-    if (!f.Kept(colours[i]) && ++seen[colours[i]] > fit.maxUse) f.Move(colours[i], f.Unused(colours[i]));
+    if (!pinned[i] && ++seen[colours[i]] > fit.maxUse) f.Move(colours[i], f.Unused(colours[i]));
   // Too few colours: repeated ones hand pixels on, the commonest first.
   for (int limit = std::min(most, fit.maxUse); limit > 1 && f.distinct < fit.distinct; --limit) {
     for (int i = 0; i < count && f.distinct < fit.distinct; ++i)
-      if (!f.Kept(colours[i]) && f.use[colours[i]] >= limit) f.Move(colours[i], f.Unused(colours[i]));
+      if (!pinned[i] && f.use.Get(colours[i]) >= limit) f.Move(colours[i], f.Unused(colours[i]));
   }
   // Too many colours: a pixel alone in its colour joins its nearest neighbour.
   if (f.distinct > fit.distinct) {
-    static int order[4096];
+    // Neighbour pairs, nearest first: distance above, pixel index below.
+    static uint32_t order[kMaxPixels];
     const int pairs = count - 1;
-    for (int i = 0; i < pairs; ++i) order[i] = i;
-    std::stable_sort(order, order + pairs, [&](int a, int b) {
-      return Distance(colours[a], colours[a + 1]) < Distance(colours[b], colours[b + 1]);
-    });
+    for (int i = 0; i < pairs; ++i) order[i] = uint32_t(Distance(colours[i], colours[i + 1])) << 11 | uint32_t(i);
+    std::sort(order, order + pairs);
     for (int k = 0; k < pairs && f.distinct > fit.distinct; ++k) {
-      const int i = order[k];
+      const int i = int(order[k] & 0x7FF);
       for (int from : {i, i + 1}) {
         uint32_t& pixel = colours[from];
         const uint32_t to = colours[from == i ? i + 1 : i];
-        if (to == pixel || f.Kept(pixel) || f.Kept(to) || f.use[pixel] != 1 || f.use[to] >= fit.maxUse) continue;
+        if (to == pixel || pinned[from] || f.Kept(to) || f.use.Get(pixel) != 1 || f.use.Get(to) >= fit.maxUse) continue;
         f.Move(pixel, to);
         break;
       }
@@ -177,14 +184,14 @@ void FitColours(uint32_t* colours, int count, const ColourFit& fit) {
 
 void BuildShadedSprite(int number, int width, int height, const char* const* rows,
                        const ShadeInk* inks, int inkCount) {
-  uint32_t colours[kTableSize / 2];
+  uint32_t colours[kMaxPixels];
   ShadeColours(width, height, rows, inks, inkCount, colours);
   PlotShaded(number, width, height, rows, inks, inkCount, colours);
 }
 
 void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,
                              const ShadeInk* inks, int inkCount, const ColourFit& fit) {
-  uint32_t colours[kTableSize / 2];
+  uint32_t colours[kMaxPixels];
   const int count = ShadeColours(width, height, rows, inks, inkCount, colours);
   FitColours(colours, count, fit);
   PlotShaded(number, width, height, rows, inks, inkCount, colours);
