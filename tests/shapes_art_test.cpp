@@ -401,6 +401,13 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
       {SPR_RUNNER_SAILBOAT, 25, 20, 0xFFFCA1}, {SPR_RUNNER_SAILBOAT, 2, 30, 0xFFFFFF},
       {SPR_RUNNER_SAILBOAT, 22, 30, 0x424243}, {SPR_RUNNER_SAILBOAT, 10, 3, 0x333124},
       {SPR_RUNNER_LOLLIPOP, 29, 29, -1},     {SPR_RUNNER_LOLLIPOP, 10, 10, 0},
+      // the telling shades of the apple's outline and lit side
+      {SPR_APPLE, 11, 24, 0x670006},        {SPR_APPLE, 12, 24, 0x690006},
+      {SPR_APPLE, 22, 12, 0xFF8D27},        {SPR_APPLE, 22, 9, 0xFF9E2C},
+      // the heart's highlight peaks, the boat's sky blues and outline
+      {SPR_RUNNER_HEART, 11, 4, 0xFFAA9C},  {SPR_RUNNER_HEART, 28, 4, 0xFFAF9F},
+      {SPR_RUNNER_SAILBOAT, 14, 15, 0xADD3FF}, {SPR_RUNNER_SAILBOAT, 22, 14, 0xBFDEFF},
+      {SPR_RUNNER_SAILBOAT, 13, 1, 0x57573A},
   };
   for (const NamedPixel& n : kNamed) {
     const int64_t got = test::PixelRgb(n.sprite, n.x, n.y);
@@ -411,6 +418,8 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
       EXPECT_GT(got, 0) << n.sprite << " (" << n.x << ", " << n.y << ") should be visible";
     }
   }
+  EXPECT_GE(test::CountColour(SPR_RUNNER_HEART, 176, 8, 0), 1);  // the ends of the rim along the lobes
+  EXPECT_GE(test::CountColour(SPR_RUNNER_HEART, 135, 0, 0), 1);
   EXPECT_EQ(test::CountColour(SPR_APPLE, 253, 47, 62), 9);  // the commonest colour
   EXPECT_EQ(test::CountColour(SPR_APPLE, 250, 46, 61), 6);
   for (int n : {SPR_APPLE, SPR_RUNNER_STAR, SPR_C_BADGE, SPR_RUNNER_HEART, SPR_RUNNER_SAILBOAT,
