@@ -144,6 +144,7 @@ int ShadeColours(int width, int height, const char* const* rows, const ShadeInk*
 }
 
 void FitColours(uint32_t* colours, int count, const ColourFit& fit) {
+  if (count > kMaxPixels) return;  // no picture of the game is this large
   Fitter f{fit};
   static bool pinned[kMaxPixels];
   int most = 0;

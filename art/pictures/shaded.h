@@ -11,7 +11,7 @@ namespace wimbolt {
 // point (x1, y1), either along the line between them (linear) or with the
 // distance from (x0, y0) (radial); beyond the second point the colour stays.
 // An elliptic ink is radial on an ellipse about (x0, y0) whose half axes are
-// x1 - x0 across and y1 - y0 down.
+// x1 - x0 across and y1 - y0 down (neither 0).
 struct ShadeInk {
   char key;
   uint8_t from[3];
@@ -52,6 +52,7 @@ struct ColourFit {
 // used, hands pixels on to the nearest unused colour; while too many are
 // used, a pixel alone in its colour takes that of a neighbour in plotting
 // order that is nearly the same. The same colours always come out the same.
+// Pictures of up to 2048 pixels are fitted.
 void FitColours(uint32_t* colours, int count, const ColourFit& fit);
 
 // A shaded picture whose colours are fitted before they are plotted.
