@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,10 +32,10 @@ TEST(HeroArt, FramesHaveTheirSizesCountsAndBounds) {
   BuildHeroSprites();
   struct Frame { int number, width, height; Counts counts; test::Box box; };
   const Frame kFrames[] = {
-      {67, 48, 42, {360, 248, 352}, {0, 0, 47, 41}}, {68, 48, 42, {344, 208, 352}, {0, 0, 43, 41}},
-      {69, 48, 42, {304, 208, 320}, {12, 0, 43, 41}}, {70, 48, 42, {310, 252, 364}, {9, 0, 47, 41}},
-      {71, 48, 42, {360, 248, 352}, {0, 0, 47, 41}}, {72, 48, 42, {344, 208, 352}, {4, 0, 47, 41}},
-      {73, 48, 42, {304, 208, 320}, {4, 0, 35, 41}}, {74, 48, 42, {310, 252, 364}, {0, 0, 38, 41}},
+      {67, 48, 42, {368, 240, 352}, {0, 0, 47, 41}}, {68, 48, 42, {344, 208, 352}, {0, 0, 43, 41}},
+      {69, 48, 42, {304, 208, 320}, {12, 0, 43, 41}}, {70, 48, 42, {312, 236, 378}, {9, 0, 47, 41}},
+      {71, 48, 42, {368, 240, 352}, {0, 0, 47, 41}}, {72, 48, 42, {344, 208, 352}, {4, 0, 47, 41}},
+      {73, 48, 42, {304, 208, 320}, {4, 0, 35, 41}}, {74, 48, 42, {312, 236, 378}, {0, 0, 38, 41}},
       {75, 36, 34, {264, 200, 312}, {0, 0, 35, 33}}, {76, 36, 34, {264, 200, 312}, {0, 0, 35, 33}},
   };
   for (const Frame& f : kFrames) {
@@ -128,6 +129,53 @@ TEST(HeroArt, OnlyFrameFourHasBothShoesOnTheBottomRow) {
     const auto runs = test::RowRuns(n, 41);
     EXPECT_EQ(runs.size(), n == 70 ? 2u : 1u);
     for (const auto& r : runs) EXPECT_EQ(test::PixelRgb(n, r.first, 41), kWhite);
+  }
+}
+
+// The 4-connected patches of one colour in rows `top` and below, as boxes.
+std::vector<test::Box> ColourPatches(int n, uint32_t rgb, int top) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<int> seen(w * h, 0);
+  std::vector<test::Box> patches;
+  for (int y = top; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (seen[y * w + x] || test::PixelRgb(n, x, y) != rgb) continue;
+      test::Box b{x, y, x, y};
+      std::vector<std::pair<int, int>> todo = {{x, y}};
+      seen[y * w + x] = 1;
+      while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        b = {std::min(b.left, px), std::min(b.top, py), std::max(b.right, px), std::max(b.bottom, py)};
+        const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& s : d) {
+          const int nx = px + s[0], ny = py + s[1];
+          if (nx < 0 || ny < top || nx >= w || ny >= h || seen[ny * w + nx]) continue;
+          if (test::PixelRgb(n, nx, ny) != rgb) continue;
+          seen[ny * w + nx] = 1;
+          todo.push_back({nx, ny});
+        }
+      }
+      patches.push_back(b);
+    }
+  return patches;
+}
+
+// Hands and shoes keep their size through the walk: below the collar every
+// hand is a whole 8 x 4 patch of skin, and no shoe is more than 4 rows tall.
+TEST(HeroArt, HandsAndShoesKeepTheirSizeThroughTheWalk) {
+  BuildHeroSprites();
+  const int kHands[8] = {2, 1, 1, 2, 2, 1, 1, 2};
+  for (int n = 67; n <= 74; ++n) {
+    SCOPED_TRACE(n);
+    const auto hands = ColourPatches(n, kSkin, 16);
+    EXPECT_EQ(int(hands.size()), kHands[n - 67]);
+    for (const test::Box& b : hands) {
+      EXPECT_EQ(b.bottom - b.top + 1, 4) << b.left << "," << b.top;
+      // Frame 4's narrow column makes its rear hand a pixel narrower.
+      EXPECT_EQ(b.right - b.left + 1, (n == 70 && b.left == 9) || (n == 74 && b.right == 38) ? 7 : 8);
+    }
+    for (const test::Box& b : ColourPatches(n, kWhite, 32)) EXPECT_LE(b.bottom - b.top + 1, 4) << b.left;
   }
 }
 
@@ -309,17 +357,26 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
   BuildHeartItemSprite();
   BuildSailboatSprite();
   BuildLollipopSprite();
-  struct Picture { int number, width, height, opaque; };
+  // distinct: how many different colours; mostUse: the most pixels any one
+  // colour may cover (0 where nothing limits it).
+  struct Picture { int number, width, height, opaque, distinct, mostUse; };
   const Picture kPictures[] = {
-      {SPR_APPLE, 25, 25, 504},          {SPR_RUNNER_STAR, 30, 30, 382}, {SPR_C_BADGE, 18, 18, 258},
-      {SPR_RUNNER_HEART, 40, 24, 708},   {SPR_RUNNER_SAILBOAT, 32, 31, 502},
-      {SPR_RUNNER_LOLLIPOP, 30, 30, 390},
+      {SPR_APPLE, 25, 25, 504, 400, 9},          {SPR_RUNNER_STAR, 30, 30, 382, 362, 0},
+      {SPR_C_BADGE, 18, 18, 258, 247, 12},       {SPR_RUNNER_HEART, 40, 24, 708, 646, 6},
+      {SPR_RUNNER_SAILBOAT, 32, 31, 502, 472, 4}, {SPR_RUNNER_LOLLIPOP, 30, 30, 390, 297, 13},
   };
   for (const Picture& p : kPictures) {
     SCOPED_TRACE(p.number);
     EXPECT_EQ(SpriteWidth(p.number), p.width);
     EXPECT_EQ(SpriteHeight(p.number), p.height);
     EXPECT_EQ(test::OpaqueCount(p.number), p.opaque);
+    const auto colours = test::ColourHistogram(p.number);
+    EXPECT_EQ(int(colours.size()), p.distinct);
+    int most = 0;
+    for (const auto& [rgb, count] : colours) most = std::max(most, count);
+    if (p.mostUse > 0) {
+      EXPECT_LE(most, p.mostUse);
+    }
     const test::Box b = test::OpaqueBox(p.number);
     EXPECT_EQ(b.left, 0);
     EXPECT_EQ(b.right, p.width - 1);
@@ -344,6 +401,13 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
       {SPR_RUNNER_SAILBOAT, 25, 20, 0xFFFCA1}, {SPR_RUNNER_SAILBOAT, 2, 30, 0xFFFFFF},
       {SPR_RUNNER_SAILBOAT, 22, 30, 0x424243}, {SPR_RUNNER_SAILBOAT, 10, 3, 0x333124},
       {SPR_RUNNER_LOLLIPOP, 29, 29, -1},     {SPR_RUNNER_LOLLIPOP, 10, 10, 0},
+      // the telling shades of the apple's outline and lit side
+      {SPR_APPLE, 11, 24, 0x670006},        {SPR_APPLE, 12, 24, 0x690006},
+      {SPR_APPLE, 22, 12, 0xFF8D27},        {SPR_APPLE, 22, 9, 0xFF9E2C},
+      // the heart's highlight peaks, the boat's sky blues and outline
+      {SPR_RUNNER_HEART, 11, 4, 0xFFAA9C},  {SPR_RUNNER_HEART, 28, 4, 0xFFAF9F},
+      {SPR_RUNNER_SAILBOAT, 14, 15, 0xADD3FF}, {SPR_RUNNER_SAILBOAT, 22, 14, 0xBFDEFF},
+      {SPR_RUNNER_SAILBOAT, 13, 1, 0x57573A},
   };
   for (const NamedPixel& n : kNamed) {
     const int64_t got = test::PixelRgb(n.sprite, n.x, n.y);
@@ -354,7 +418,9 @@ TEST(PaintedPictures, SizesCountsAndNamedPixels) {
       EXPECT_GT(got, 0) << n.sprite << " (" << n.x << ", " << n.y << ") should be visible";
     }
   }
-  EXPECT_EQ(test::CountColour(SPR_APPLE, 253, 47, 62), 9);
+  EXPECT_GE(test::CountColour(SPR_RUNNER_HEART, 176, 8, 0), 1);  // the ends of the rim along the lobes
+  EXPECT_GE(test::CountColour(SPR_RUNNER_HEART, 135, 0, 0), 1);
+  EXPECT_EQ(test::CountColour(SPR_APPLE, 253, 47, 62), 9);  // the commonest colour
   EXPECT_EQ(test::CountColour(SPR_APPLE, 250, 46, 61), 6);
   for (int n : {SPR_APPLE, SPR_RUNNER_STAR, SPR_C_BADGE, SPR_RUNNER_HEART, SPR_RUNNER_SAILBOAT,
                 SPR_RUNNER_LOLLIPOP})
@@ -400,6 +466,63 @@ TEST(PaintedPictures, Silhouettes) {
       const bool stick = x >= 10 && x - y >= -1 && x - y <= 1 && !(x == 29 && y == 29);
       EXPECT_EQ(test::PixelRgb(SPR_RUNNER_LOLLIPOP, x, y) >= 0, disc || stick) << x << "," << y;
     }
+}
+
+int ChannelStep(int64_t a, int64_t b) {
+  int most = 0;
+  for (int s = 0; s < 24; s += 8) most = std::max(most, std::abs(int(a >> s & 0xFF) - int(b >> s & 0xFF)));
+  return most;
+}
+
+// The star's gold and amber are one light: where they meet, down column
+// 15/16 in rows 10-18 and across rows 19/20, neighbours differ by a few levels.
+TEST(PaintedPictures, StarGoldAndAmberMeetWithoutAnEdge) {
+  BuildStarItemSprite();
+  const int n = SPR_RUNNER_STAR;
+  for (int y = 11; y <= 18; ++y) EXPECT_LE(ChannelStep(test::PixelRgb(n, 15, y), test::PixelRgb(n, 16, y)), 8) << y;
+  for (int x = 8; x <= 21; ++x) {
+    if (x == 14) continue;  // the amber's telling shade at (14, 20)
+    EXPECT_LE(ChannelStep(test::PixelRgb(n, x, 19), test::PixelRgb(n, x, 20)), 8) << x;
+  }
+}
+
+// The heart's rim light fades into the fill: from the edge inwards every
+// step along a row of the lower left is small.
+TEST(PaintedPictures, HeartRimLightFadesIntoTheFill) {
+  BuildHeartItemSprite();
+  const int n = SPR_RUNNER_HEART;
+  for (int y = 11; y <= 22; ++y) {
+    const int left = test::RowRuns(n, y).front().first;
+    for (int x = left; x < left + 4; ++x)
+      EXPECT_LE(ChannelStep(test::PixelRgb(n, x, y), test::PixelRgb(n, x + 1, y)), 32) << x << "," << y;
+  }
+}
+
+// The boat's sky-blue band runs across the sail to its outline.
+TEST(SailboatArt, BandRunsToTheSailsEdge) {
+  BuildSailboatSprite();
+  for (int y = 13; y <= 15; ++y) {
+    const auto run = test::RowRuns(SPR_RUNNER_SAILBOAT, y).front();
+    const int outline = run.first + run.second - 1;
+    const int64_t last = test::PixelRgb(SPR_RUNNER_SAILBOAT, outline - 1, y);
+    EXPECT_GT(last & 0xFF, (last >> 16) + 40) << "row " << y;  // sky blue next to the outline
+  }
+}
+
+// The badge's C reads: from its centre outwards to the left and upwards the
+// C's red, the dark gap and the ring follow one another.
+TEST(TitleMarks, BadgeCIsSetOffFromTheRing) {
+  BuildHitBoxAndIconSprites();
+  auto kind = [](int x, int y) {
+    const int64_t rgb = test::PixelRgb(SPR_C_BADGE, x, y);
+    const int r = int(rgb >> 16), g = int(rgb >> 8) & 0xFF;
+    return r < 80 ? 'd' : g < 40 ? 'r' : 'l';  // dark, red, light
+  };
+  std::string left, up;
+  for (int x = 7; x >= 0; --x) left += kind(x, 8);
+  for (int y = 7; y >= 0; --y) up += kind(8, y);
+  EXPECT_EQ(left, "ddrrdrrr");
+  EXPECT_EQ(up, "ddrrdlll");
 }
 
 // The lollipop's disc by colour family: near-white when every channel is

@@ -257,6 +257,12 @@ TEST(StepSprites, SpareSquareFootprintsAndTexts) {
   EXPECT_EQ(upperWhite, 128);
   EXPECT_EQ(lower, 179);
   EXPECT_EQ(lowerWhite, 126);
+  // The rim in 73 greys from (62,62,62) to (254,254,254); 74 with white.
+  const auto greys = ColourHistogram(n);
+  EXPECT_EQ(greys.size(), 74u);
+  EXPECT_EQ(greys.begin()->first, Rgb(62, 62, 62));
+  EXPECT_EQ(std::prev(greys.end(), 2)->first, Rgb(254, 254, 254));
+  EXPECT_EQ(greys.at(kWhite), 254);
   const test::Box box = OpaqueBox(n);
   EXPECT_TRUE(box.left == 0 && box.top == 0 && box.right == 30 && box.bottom == 27);
 
@@ -297,6 +303,14 @@ TEST(BonusGauge, FootprintTrackAndBalls) {
   EXPECT_EQ(flat, 220);
   EXPECT_EQ(near, 4);
   EXPECT_EQ(edge, 36);
+  // The edge in 22 greys from (138,138,138) down to (3,3,3).
+  std::set<uint32_t> edgeGreys;
+  for (const auto& [c, count] : ColourHistogram(icon))
+    if ((c & 255) <= 138) edgeGreys.insert(c & 255);
+  EXPECT_EQ(edgeGreys.size(), 22u);
+  EXPECT_EQ(*edgeGreys.begin(), 3u);
+  EXPECT_EQ(*edgeGreys.rbegin(), 138u);
+  EXPECT_EQ(ColourHistogram(icon).size(), 26u);
   for (int x = 12; x <= 20; ++x) EXPECT_LT(PixelRgb(icon, x, 0), 0);  // the arch
 
   const int track = SPR_HUD_STEP_TRACK;
@@ -350,7 +364,16 @@ TEST(LifeHeart, SilhouetteAndNearBlackRim) {
   EXPECT_EQ(heart, 203);
   EXPECT_EQ(test::CountColour(60, 255, 255, 250), 1);  // the highlight's lightest pixel
   EXPECT_GE(test::CountColour(60, 1, 0, 0), 6);        // the specks stay opaque
-  EXPECT_GE(ColourHistogram(60).size(), 150u);
+  // 200 colours among the 209 pixels: only (1,0,0) and (3,0,0) repeat.
+  const auto colours = ColourHistogram(60);
+  EXPECT_EQ(colours.size(), 200u);
+  for (const auto& [c, count] : colours) {
+    if (c != Rgb(1, 0, 0) && c != Rgb(3, 0, 0)) {
+      EXPECT_EQ(count, 1) << std::hex << c;
+    }
+  }
+  EXPECT_GT(colours.at(Rgb(3, 0, 0)), 1);
+  EXPECT_EQ(colours.begin()->first, Rgb(1, 0, 0));  // the darkest
 }
 
 // ---- status bar --------------------------------------------------------------------

@@ -9,45 +9,53 @@ namespace {
 // The heart, lit from above: f the fill, darkening from the orange-red core
 // (c) towards the point (p, q the darkest) and the flanks; e the dark edge
 // along the lobe tops and the right flank; m the seam below the notch;
-// h, i the highlights of the two lobes; l the rim light along the lower left.
+// h, i the highlights of the two lobes; l the rim light along the lower
+// left, fading inwards into the fill through j and k.
 const char* const kHeart[24] = {
     ".......eeeeeeee..........eeeeeeee.......",
     "....eeeffffffffeee.....eeffffffffeee....",
     "..eeffffffhhhfffffee.eeffffiiiffffffee..",
     ".efffffhhhhhhhhhffffmfffiiiiiiiiifffffe.",
     ".fffffhhhhhhhhhhhfffmffiiiiiiiiiiiffffe.",
-    ".llfffhhhhhhhhhhhfffmffiiiiiiiiiiiffffe.",
-    ".llffffhhhhhhhhhffffmfffiiiiiiiiiffffffe",
-    "llfffffffhhhhhffffffmfffffiiiiiffffffffe",
-    "llfffffffffffffffffffffffffffffffffffffe",
-    ".llffffffffffffffffffffffffffffffffffffe",
-    ".llffffffffffffffffffcffffffffffffffffe.",
-    ".lllffffffffffffffffffffffffffffffffffe.",
-    "..lllffffffffffffffffffffffffffffffffe..",
-    "...lllffffffffffffffffffffffffffffffe...",
-    "....lllffffffffffffffffffffffffffffe....",
-    ".....lllffffffffffffffffffffffffffe.....",
-    "......lllffffffffffffffffffffffffe......",
-    ".......lllffffffffffffffffffffffe.......",
-    "........lllffffffffffffffffffffe........",
-    ".........lllffffffffffffffffffe.........",
-    "...........lllffffffffffffffe...........",
-    ".............lllffffffffffe.............",
-    "..............lllffffffffe..............",
+    ".ljfffhhhhhhhhhhhfffmffiiiiiiiiiiiffffe.",
+    ".ljffffhhhhhhhhhffffmfffiiiiiiiiiffffffe",
+    "ljfffffffhhhhhffffffmfffffiiiiiffffffffe",
+    "ljfffffffffffffffffffffffffffffffffffffe",
+    ".ljffffffffffffffffffffffffffffffffffffe",
+    ".ljffffffffffffffffffcffffffffffffffffe.",
+    ".ljkffffffffffffffffffffffffffffffffffe.",
+    "..ljkffffffffffffffffffffffffffffffffe..",
+    "...ljkffffffffffffffffffffffffffffffe...",
+    "....ljkffffffffffffffffffffffffffffe....",
+    ".....ljkffffffffffffffffffffffffffe.....",
+    "......ljkffffffffffffffffffffffffe......",
+    ".......ljkffffffffffffffffffffffe.......",
+    "........ljkffffffffffffffffffffe........",
+    ".........ljkffffffffffffffffffe.........",
+    "...........ljkffffffffffffffe...........",
+    ".............ljkffffffffffe.............",
+    "..............ljkffffffffe..............",
     ".................fffpfq.................",
 };
 
 const ShadeInk kHeartInks[] = {
-    {'f', {255, 80, 0}, {146, 0, 0}, 21, 10, 21, 24, true},
+    {'f', {255, 80, 0}, {146, 0, 0}, 21, 10, 42, 23, false, true},
     {'c', {255, 80, 0}, {255, 80, 0}, 0, 0, 0, 0, false},
-    {'e', {176, 8, 0}, {135, 0, 0}, 20, 0, 39, 12, false},
+    {'e', {176, 8, 0}, {135, 0, 0}, 7, 0, 26, 22, false},
     {'m', {168, 10, 0}, {222, 44, 0}, 20, 3, 20, 7, false},
-    {'h', {255, 170, 156}, {236, 72, 50}, 11, 4, 16, 7, true},
-    {'i', {255, 175, 159}, {236, 72, 50}, 28, 4, 33, 7, true},
+    {'h', {255, 170, 156}, {206, 40, 16}, 11, 4, 17, 8, false, true},
+    {'i', {255, 175, 159}, {206, 40, 16}, 28, 4, 34, 8, false, true},
     {'l', {222, 96, 96}, {170, 52, 50}, 1, 5, 17, 22, false},
+    {'j', {206, 72, 66}, {166, 40, 36}, 1, 5, 17, 22, false},
+    {'k', {190, 44, 32}, {161, 24, 18}, 1, 5, 17, 22, false},
     {'p', {143, 0, 0}, {143, 0, 0}, 0, 0, 0, 0, false},
     {'q', {119, 0, 0}, {119, 0, 0}, 0, 0, 0, 0, false},
 };
+
+// The heart's shading: 646 colours among its 708 pixels, none on more than
+// six; the core, the highlight peaks and the point keep their colours.
+const uint32_t kHeartKept[] = {0xFF5000, 0x8F0000, 0x770000, 0xFFAA9C, 0xFFAF9F};
+const ColourFit kHeartFit = {646, 6, kHeartKept, 5};
 
 // The sailing boat: s the main sail, golden by the mast (G) to pale yellow
 // at its edge (Y); o the stepped outlines of both sails; w, W the glare and
@@ -70,8 +78,8 @@ const char* const kSailboat[31] = {
     "..........mssssswWwsso..........",
     ".........kmssssswwwwso..........",
     "........oemssccccccccco.........",
-    ".......ojemsscccccccccso........",
-    ".......ojemsscccccccccso........",
+    ".......ojemsssccccccccco........",
+    ".......ojemsssccccccccco........",
     "......ojjemssssssssssssso.......",
     ".....ojjjemssssssssssssso.......",
     ".....ojjjemsssssssssssssso......",
@@ -90,13 +98,13 @@ const char* const kSailboat[31] = {
 };
 
 const ShadeInk kSailboatInks[] = {
-    {'s', {254, 181, 28}, {255, 252, 161}, 12, 24, 25, 20, false},
+    {'s', {254, 182, 29}, {255, 251, 160}, 12, 24, 25, 20, false},
     {'G', {254, 181, 28}, {254, 181, 28}, 0, 0, 0, 0, false},
     {'Y', {255, 252, 161}, {255, 252, 161}, 0, 0, 0, 0, false},
-    {'o', {87, 87, 58}, {155, 143, 92}, 11, 1, 28, 25, false},
+    {'o', {87, 87, 58}, {155, 143, 92}, 13, 1, 28, 25, false},
     {'w', {255, 255, 248}, {250, 250, 226}, 17, 11, 19, 12, true},
     {'W', {255, 255, 255}, {255, 255, 255}, 0, 0, 0, 0, false},
-    {'c', {191, 222, 255}, {173, 211, 255}, 13, 13, 21, 15, false},
+    {'c', {173, 211, 255}, {191, 222, 255}, 14, 15, 22, 14, false},
     {'m', {96, 94, 76}, {147, 145, 121}, 10, 4, 10, 24, false},
     {'M', {51, 49, 36}, {51, 49, 36}, 0, 0, 0, 0, false},
     {'j', {255, 255, 192}, {250, 198, 56}, 1, 20, 9, 20, false},
@@ -104,9 +112,14 @@ const ShadeInk kSailboatInks[] = {
     {'k', {45, 43, 37}, {45, 43, 37}, 0, 0, 0, 0, false},
     {'b', {60, 43, 0}, {52, 47, 23}, 12, 26, 17, 26, false},
     {'d', {113, 101, 96}, {170, 164, 165}, 0, 28, 31, 28, false},
-    {'g', {196, 196, 198}, {222, 222, 224}, 0, 29, 29, 29, false},
+    {'g', {228, 228, 230}, {178, 178, 180}, 2, 29, 29, 29, false},
     {'u', {255, 255, 255}, {66, 66, 67}, 2, 30, 22, 30, false},
 };
+
+// The boat's shading: 472 colours among its 502 pixels, none on more than
+// four; the named colours keep their pixels.
+const uint32_t kSailboatKept[] = {0xFEB51C, 0xFFFCA1, 0xFFFFFF, 0x333124, 0x2D2B25, 0x424243, 0xADD3FF, 0xBFDEFF};
+const ColourFit kSailboatFit = {472, 4, kSailboatKept, 8};
 
 // The lollipop: a pinwheel of red (r) and white (w) arms with pink blends (p)
 // inside a red rim, bright on its four straight runs (R), darker at their
@@ -215,8 +228,12 @@ const uint32_t kLollipopColours[390] = {
 
 }  // namespace
 
-void BuildHeartItemSprite() { BuildShadedSprite(SPR_RUNNER_HEART, 40, 24, kHeart, kHeartInks, 9); }
-void BuildSailboatSprite() { BuildShadedSprite(SPR_RUNNER_SAILBOAT, 32, 31, kSailboat, kSailboatInks, 16); }
+void BuildHeartItemSprite() {
+  BuildFittedShadedSprite(SPR_RUNNER_HEART, 40, 24, kHeart, kHeartInks, 11, kHeartFit);
+}
+void BuildSailboatSprite() {
+  BuildFittedShadedSprite(SPR_RUNNER_SAILBOAT, 32, 31, kSailboat, kSailboatInks, 16, kSailboatFit);
+}
 void BuildLollipopSprite() {
   BuildListedColourSprite(SPR_RUNNER_LOLLIPOP, 30, 30, kLollipop, kLollipopColours);
 }

@@ -2,10 +2,12 @@
 // the HUD's footprint, the gauge's two marker balls and the life heart.
 #include "art/pictures/hud_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "art/builders.h"
+#include "art/pictures/shaded.h"
 
 namespace wimbolt {
 
@@ -22,13 +24,14 @@ struct GreyPicture {
   int lightestEdge;   // grey of an outline pixel with one empty neighbour
   int darkestEdge;
   int shadeSpread;        // how far outline greys of one kind scatter
+  int edgeGreys;          // how many different greys the outline takes
   const int* fixedGreys;  // greys of '1' to '4'
   const char* rows[28];
 };
 
 // Two bare footprints, heels left and toes right, the left foot above.
 const GreyPicture kRunnerFootprints = {
-    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, 23, nullptr,
+    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, 23, 73, nullptr,
     {".................o.............", "...........oooo....o#o.........",
      "...ooo....o#####o...o..oo......", ".oo##############o.....#o......",
      "o#################o.....o......", "o##################............",
@@ -48,7 +51,7 @@ const int kSecondToeGreys[4] = {189, 180, 177, 177};
 
 // The HUD's footprint on its side: toes down the left edge, heel at the right.
 const GreyPicture kHudFootprint = {
-    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, 7, kSecondToeGreys,
+    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, 7, 22, kSecondToeGreys,
     {"o##o..e####e.........e######e.", "####.e#######e......e########e",
      "o##o.##########e.e############", "..n..e########################",
      ".o12.#########################", ".o34.e########################",
@@ -71,17 +74,23 @@ int EmptyNeighbours(const GreyPicture& picture, int x, int y) {
 }
 
 void PlotGreyPicture(const GreyPicture& picture) {
-  NewSprite(picture.number, picture.width, picture.height);
-  if (BeginDrawing(SpriteDrawTarget(picture.number)) == 0) return;
+  // The greys in plotting order; the outline's raw greys are spread over the
+  // whole edge range, then fitted to their count of greys.
+  uint32_t colours[31 * 28];
+  bool edge[31 * 28];
+  uint32_t kept[8] = {uint32_t(picture.body) * 0x010101u};
+  int keptCount = 1, count = 0, rawDark = 255, rawLight = 0;
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x) {
       const char c = picture.rows[y][x];
       int grey = 0;
       if (c == '.') continue;
+      edge[count] = c != '#' && !(c >= '1' && c <= '4');
       if (c == '#') {
         grey = picture.body;
       } else if (c >= '1' && c <= '4') {
         grey = picture.fixedGreys[c - '1'];
+        kept[keptCount++] = uint32_t(grey) * 0x010101u;
       } else if (c == 'n') {
         grey = picture.darkestEdge + (x + y) % 5;
       } else {
@@ -89,8 +98,39 @@ void PlotGreyPicture(const GreyPicture& picture) {
         const int span = picture.lightestEdge - picture.darkestEdge;
         const int empty = EmptyNeighbours(picture, x, y);
         grey = picture.lightestEdge - span * (empty - 1) / 6 - (x * 7 + y * 11) % picture.shadeSpread;
-        if (grey < picture.darkestEdge) grey = picture.darkestEdge;
       }
+      if (edge[count]) {
+        rawDark = std::min(rawDark, grey);
+        rawLight = std::max(rawLight, grey);
+      }
+      colours[count++] = uint32_t(grey);
+    }
+  const int span = picture.lightestEdge - picture.darkestEdge, rawSpan = std::max(1, rawLight - rawDark);
+  for (int i = 0; i < count; ++i) {
+    int grey = int(colours[i]);
+    if (edge[i]) grey = picture.darkestEdge + ((grey - rawDark) * span + rawSpan / 2) / rawSpan;
+    colours[i] = uint32_t(grey) * 0x010101u;
+  }
+  // The two ends of the range stay where they fell.
+  kept[keptCount++] = uint32_t(picture.lightestEdge) * 0x010101u;
+  kept[keptCount++] = uint32_t(picture.darkestEdge) * 0x010101u;
+  int others = 0;  // different greys off the outline
+  for (int k = 0; k < keptCount - 2; ++k) {
+    bool repeat = false;
+    for (int j = 0; j < k; ++j) repeat = repeat || kept[j] == kept[k];
+    others += !repeat;
+  }
+  const ColourFit fit = {picture.edgeGreys + others, count, kept, keptCount, true,
+                         picture.darkestEdge, picture.lightestEdge};
+  FitColours(colours, count, fit);
+
+  NewSprite(picture.number, picture.width, picture.height);
+  if (BeginDrawing(SpriteDrawTarget(picture.number)) == 0) return;
+  const uint32_t* next = colours;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.rows[y][x] == '.') continue;
+      const int grey = int(*next++ & 0xFF);
       PlotPixel(x, y, MakeColour(grey, grey, grey));
     }
   EndDrawing();
@@ -208,6 +248,12 @@ bool HeartCovers(int x, int y) {
   return x >= kHeartRuns[y][0] && x <= kHeartRuns[y][1];
 }
 
+bool HeartSpeck(int x, int y) {
+  for (const auto& s : kHeartSpecks)
+    if (s[0] == x && s[1] == y) return true;
+  return false;
+}
+
 Rgb HeartColour(int x, int y) {
   const int left = kHeartRuns[y][0], right = kHeartRuns[y][1];
   const int vary = (x * 7 + y * 3) % 5;  // keeps neighbouring shades apart
@@ -222,7 +268,10 @@ Rgb HeartColour(int x, int y) {
                     : Rgb{190 - 50 * d + vary, 71 - 19 * d, 8 - 2 * d};
     }
     if (y == 1 && (x == 8 || x == 9)) return {120 + vary, 45, 5};
-    if (y >= 8) return {1 + 3 * (14 - y) * (y < 11) + vary % 3, 0, 0};
+    // near-black along the lower slanted edges, (3,0,0) and (1,0,0) from row 9 down
+    if (y == 8) return {10 + vary, 0, 0};
+    if (y == 9) return {x == left ? 3 : 6, 0, 0};
+    if (y >= 10) return {(x == left) == (y == 10) ? 1 : 3, 0, 0};
     if (x == left) return {122 - 14 * std::abs(y - 4) + vary, 59 - 7 * std::abs(y - 4), 22 - 3 * std::abs(y - 4)};
     return {65 - 10 * std::abs(y - 4) + vary, 24 - 4 * std::abs(y - 4), 2};
   }
@@ -258,18 +307,21 @@ Rgb HeartColour(int x, int y) {
   return {c.r - vary, c.g + (y % 2), c.b};
 }
 
+// The heart's shading: 200 colours among its 209 pixels, every colour but
+// the near-blacks (1,0,0) and (3,0,0) on one pixel only.
+const uint32_t kHeartKept[] = {0x010000, 0x030000, 0xFFFFFA, 0x320E01};
+const ColourFit kHeartFit = {200, 1, kHeartKept, 4, false};
+
 void PlotHeart(int number) {
-  NewSprite(number, 18, 15);
-  if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;
+  uint32_t colours[270];
+  int count = 0;
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 18; ++x) {
       Rgb c{0, 0, 0};
       if (HeartCovers(x, y)) {
         c = HeartColour(x, y);
       } else {
-        bool speck = false;
-        for (const auto& s : kHeartSpecks) speck = speck || (s[0] == x && s[1] == y);
-        if (!speck) continue;
+        if (!HeartSpeck(x, y)) continue;
         c = {1, 0, 0};
       }
       // never pure black: the near-black rim stays opaque
@@ -279,7 +331,17 @@ void PlotHeart(int number) {
       if (c.g > 255) c.g = 255;
       if (c.b < 0) c.b = 0;
       if (c.b > 250) c.b = 250;
-      PlotPixel(x, y, MakeColour(c.r, c.g, c.b));
+      colours[count++] = uint32_t(c.r << 16 | c.g << 8 | c.b);
+    }
+  FitColours(colours, count, kHeartFit);
+  NewSprite(number, 18, 15);
+  if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;
+  const uint32_t* next = colours;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 18; ++x) {
+      if (!HeartCovers(x, y) && !HeartSpeck(x, y)) continue;
+      const uint32_t c = *next++;
+      PlotPixel(x, y, MakeColour(int(c >> 16), int(c >> 8) & 0xFF, int(c) & 0xFF));
     }
   EndDrawing();
 }

@@ -76,8 +76,9 @@ const GridInk kEmblemInks[] = {
 };
 
 // The apple, one letter per pixel: r body red (P, Q its two commonest
-// shades), d the dark outline, h the shadowed hollow at the stem's foot, o the
-// lit right side, s the streak towards the highlight, p beside the stem,
+// shades), d the dark outline (D, E its telling shades), h the shadowed
+// hollow at the stem's foot, o the lit right side (O, L its telling shades),
+// s the streak towards the highlight, p beside the stem,
 // w the highlight, n brown (N, M its lightest and darkest), g the leaf crown
 // and stem, k the near-black tip between the leaves. The light falls from the
 // upper right.
@@ -91,10 +92,10 @@ const char* const kApple[25] = {
     ".drrorrrhhhhhhhhhrrrrooo.",
     ".drrorrrrhhhhhhhrrrrrooo.",
     "rrrrrssssssrrrrrrrrwroooo",
-    "rrrrrrrsssssssrrrrwwwoooo",
+    "rrrrrrrsssssssrrrrwwwoLoo",
     "rrrrrrrrrssssssssswwwwooo",
     "rrrrrrrrrrrrsssssswwwrooo",
-    "rrrrrQrrrrrrrrrrssrwrrooo",
+    "rrrrrQrrrrrrrrrrssrwrrOoo",
     "rrrrrrQrrrrrrrrrrrrrrrooo",
     "rrrrrrPrrrrrrrrrrrrrrrooo",
     "rrrrrrrPrrrrrrrrrrrrrroon",
@@ -106,13 +107,15 @@ const char* const kApple[25] = {
     "....rrrrrrrrrPrrrrrrr....",
     "....drrrrrrrrrrrrrrrd....",
     ".....dddrrrrrrrrrddd.....",
-    "........ddddddddd........",
+    "........dddEDdddd........",
 };
 
 // The star, gold at the top to orange at the bottom, lit from the upper left:
 // g gold (G in row 3), a amber (A at the body's middle), o orange on the legs
-// (O, R their telling shades), h the highlight on the left arm (H its
-// lightest), T and U the pale tip, e the dark rim at the outline's corners.
+// (O, R their telling shades; p the orange pixel under the right arm), h the
+// highlight on the left arm (H its lightest), T and U the pale tip, e the
+// dark rim at the outline's corners (b its darkest, above the gap between
+// the legs).
 const char* const kStar[30] = {
     "..............................",
     "..............TU..............",
@@ -127,7 +130,7 @@ const char* const kStar[30] = {
     ".......eggggggggaaaaaae.......",
     "egggggggggggggggaaagggggggggge",
     ".ggghhhhhgggggggaaaaaaaaggggg.",
-    "..ghHHhhhhggggggaaaaaaaaoggg..",
+    "..ghHHhhhhggggggaaaaaaaapggg..",
     "...ghhhhhhggggggaaaaaaaaggg...",
     "....aghhhhggggggaaaaaaaggg....",
     ".....aggggggggggaaaaaaggg.....",
@@ -138,7 +141,7 @@ const char* const kStar[30] = {
     ".......aaaaaaaaaaaaaaaa.......",
     ".......aaaaaaaaaaaaaaaa.......",
     ".......aaaaaaaaaaaaaaaa.......",
-    "......eoaaaaaaeeaaaaaaoe......",
+    "......eoaaaaaabeaaaaaaoe......",
     "......ooooooo....ooooooo......",
     "......Ooooo........ooooR......",
     "......oooe..........eooo......",
@@ -146,76 +149,75 @@ const char* const kStar[30] = {
     "..............................",
 };
 
-// The badge: a red ring round a red C that opens to the right, a dark gap
-// between them; a grey to white highlight over the top, white, pink and
-// pale-blue glints in the lower half and an orange to gold bottom edge. The
-// letters say what each pixel is (G highlight, D dark gap and edge, W white
-// glint, R red, P pink glint, B bluish glint, O orange); kBadgeColours holds
-// the pixels' colours in plotting order, nearly every one its own.
+// The badge: a red ring round a bright red C that opens to the right, a dark
+// gap between them. H the grey highlight over the top of the ring, W its
+// white core and the white glints low on the right; D the dark gap, the C's
+// inside and its mouth (K the darkest, by the slot), E the dark end of the
+// bottom edge; R the ring, lit from the upper left (M its darkest), C the
+// letter (S its strongest red), P the pink glints; 6 to 9 the bluish glints;
+// the orange to gold bottom edge in 1, o, q, r, s (upper row) and u, v.
 const char* const kBadge[18] = {
-    "......GGGGGG......",
-    "....GGGGGGGGGG....",
-    "..GGGGGGGGGGGGG...",
-    "..DGGGGGGGGGGGGD..",
-    ".RRDGGGGGGGGGGDR..",
-    ".RRDDGGGGGGGDDRRR.",
-    "RRDDRRRRRRRRDDDRR.",
-    "RRDRRRRRRRRDDD.RRR",
-    "RRDRRRRR..DDDD.RRR",
-    "RRDRRRRR..DDDD.RRR",
-    "RRDRRRRRRRRDDDDRRR",
-    "RRDRRRRRBRPWRDDRRR",
-    "RRDDRRWRRRWWDDRRRR",
-    ".DRDBDRRRRRDDDRRD.",
-    ".RRRDBDDDDDDDRRRR.",
-    "..DRRDDBRRRRRRRD..",
-    "...DOOOOOOOOOOO...",
-    ".....OOOOOOOO.....",
+    "......HHHHHH......",
+    "....HHHWWWWHHH....",
+    "..HHHHHWWWWHHHH...",
+    "..HHDDDDDDDDDHHH..",
+    ".HHDDDSCCCCCDDHH..",
+    ".HRDDCCCCCCCCDRRH.",
+    "RRRDCCCDDDDCCDDRR.",
+    "RRRDCCDDDDDDDD.RRR",
+    "RRRDCCDD..DKDD.RRR",
+    "RRRDCCDD..DDDD.RRR",
+    "RRRDCCDDDDDDDDDRRR",
+    "MRRDCCCD8DDCCDDRWR",
+    "RRWRDCCCCCCCCDDWPR",
+    ".RRR6DCCCCCCDDWPR.",
+    ".RRRR7DDDDDDDRRRR.",
+    "..RRRRR9RRRRRRRR..",
+    "...1oooqqqqqqrs...",
+    ".....uuuuuvvE.....",
 };
-const uint32_t kBadgeColours[258] = {
-    0xE3E3E3, 0xECECEC, 0xF5F5F5, 0xF5F4F4, 0xECEBEB, 0xE3E2E2,  // row 0
-    0xD1D1D1, 0xDADADA, 0xE3E1E1, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xE3E0E0, 0xDAD9D9,  // row 1
-    0xD1D0D0,
-    0xB7B7B7, 0xC0C0C0, 0xC9C9C9, 0xD2D2D2, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,  // row 2
-    0xDBDBDB, 0xD2D1D1, 0xC9C8C8, 0xC0BFBF,
-    0x595757, 0xBDB8B8, 0xC6C1C1, 0xCFCACA, 0xD8D3D3, 0xE1DCDC, 0xFFFFFF, 0xEAE5E5, 0xE1DBDB,  // row 3
-    0xD8D2D2, 0xCFC9C9, 0xC6C0C0, 0xBDB7B7, 0x575757,
-    0x630001, 0x630000, 0x4B4B4B, 0xC3B9B9, 0xCCC2C2, 0xD5CBCB, 0xDED4D4, 0xE7DDDD, 0xE7DCDC,  // row 4
-    0xDED3D3, 0xD5CACA, 0xCCC1C1, 0xC3B8B8, 0x4D4B4B, 0x630102,
-    0x6C0001, 0x890000, 0x414141, 0x403F3F, 0xC9BABA, 0xD2C3C3, 0xDBCCCC, 0xE4D5D5, 0xE4D4D4,  // row 5
-    0xDBCBCB, 0xD2C2C2, 0x3D3D3D, 0x414040, 0x8D0000, 0x890001, 0x6C0000,
-    0x740000, 0x780001, 0x3B3939, 0x373737, 0x990000, 0x990001, 0x990101, 0x990102, 0x990202,  // row 6
-    0x990203, 0x990303, 0x990304, 0x333333, 0x363535, 0x393737, 0x960001, 0x780000,
-    0x800000, 0x850001, 0x312F2F, 0xA40001, 0xA40000, 0xA40102, 0xA40101, 0xA40203, 0xA40202,  // row 7
-    0xA40304, 0xA40303, 0x292727, 0x292929, 0x2C2B2B, 0xA30001, 0x850000, 0x800001,
-    0xA40404, 0xA90001, 0x272525, 0xAF0001, 0xAF0000, 0xAF0102, 0xAF0101, 0xAF0203, 0x1C1B1B,  // row 8
-    0x1F1D1D, 0x1F1F1F, 0x222121, 0xAE0001, 0xA90000, 0xA40405,
-    0xAF0202, 0xB40001, 0x000505, 0xBA0001, 0xBA0000, 0xBA0102, 0xBA0101, 0xBA0203, 0x121111,  // row 9
-    0x151313, 0x151515, 0x181717, 0xB90001, 0xB40000, 0xAF0304,
-    0x620000, 0xBF0001, 0x1E1C1C, 0xC50001, 0xC50000, 0xC50102, 0xC50101, 0xC50203, 0xC50202,  // row 10
-    0xC50304, 0xC50303, 0x161414, 0x161616, 0x191818, 0x1B1919, 0xC40001, 0xBF0000, 0xBA0304,
-    0xC40000, 0xC80001, 0x201E1E, 0xD00001, 0xD00000, 0xD00102, 0xFC969A, 0xD00203, 0xB5CDCD,  // row 11
-    0xD00304, 0xFFD3D6, 0xFFFFFF, 0xFC9A9E, 0x1A1919, 0x1C1A1A, 0xCD0001, 0xC80000, 0xC40102,
-    0xCD0000, 0xD20001, 0x211F1F, 0x191919, 0xDB0000, 0xFC9EA2, 0xFAF6F6, 0xFCA2A6, 0xDB0101,  // row 12
-    0xFCA6AA, 0xFFFFFF, 0xFAF4F4, 0x171717, 0x1B1A1A, 0xDA0000, 0xF40000, 0xD20000, 0xCD0102,
-    0x1E1D1D, 0xDE0000, 0x1A1A1A, 0x1F4042, 0x171515, 0xFCAAAE, 0xE60001, 0xE60000, 0xE60102,  // row 13
-    0xFCAEB2, 0x181616, 0x181818, 0x1D1C1C, 0xE20000, 0xDE0001, 0x1F1E1E,
-    0xE20001, 0xE60101, 0xEA0001, 0x201F1F, 0x5E7E85, 0x131313, 0x131212, 0x110F0F, 0x0F0F0F,  // row 14
-    0x141313, 0x191717, 0x1B1B1B, 0xED0001, 0xEA0000, 0xE60203, 0xE20101,
-    0x222020, 0xF10001, 0xF30000, 0x1A1818, 0x141414, 0xC6E7FE, 0xF30101, 0xF30001, 0xF30202,  // row 15
-    0xF30102, 0xF30303, 0xF30203, 0xF10000, 0x1C1C1C,
-    0x282828, 0x7E5433, 0xAA5C2D, 0xD66026, 0xFF5B20, 0xFF7024, 0xFF8328, 0xFF962B, 0xFFA62C,  // row 16
-    0xFFB22D, 0xF8B75C, 0xFFB78C,
-    0x966234, 0xC47832, 0xDE8C30, 0xEBA331, 0xF4AA38, 0xFAB046, 0xE6A860, 0xC4966E,  // row 17
+const ShadeInk kBadgeInks[] = {
+    {'H', {238, 236, 236}, {128, 116, 116}, 8, 1, 8, 10, true},
+    {'W', {255, 255, 255}, {255, 255, 255}, 0, 0, 0, 0, false},
+    {'D', {64, 58, 58}, {12, 10, 10}, 8, 3, 8, 14, false},
+    {'K', {0, 5, 5}, {0, 5, 5}, 0, 0, 0, 0, false},
+    {'E', {70, 52, 48}, {70, 52, 48}, 0, 0, 0, 0, false},
+    {'R', {236, 14, 12}, {112, 0, 0}, 5, 3, 15, 15, true},
+    {'M', {98, 0, 0}, {98, 0, 0}, 0, 0, 0, 0, false},
+    {'C', {242, 10, 8}, {176, 0, 2}, 6, 4, 12, 12, true},
+    {'S', {244, 0, 0}, {244, 0, 0}, 0, 0, 0, 0, false},
+    {'P', {250, 150, 156}, {255, 211, 214}, 15, 13, 16, 12, false},
+    {'6', {31, 64, 66}, {31, 64, 66}, 0, 0, 0, 0, false},
+    {'7', {94, 126, 133}, {94, 126, 133}, 0, 0, 0, 0, false},
+    {'8', {181, 205, 205}, {181, 205, 205}, 0, 0, 0, 0, false},
+    {'9', {198, 231, 254}, {198, 231, 254}, 0, 0, 0, 0, false},
+    {'1', {126, 84, 51}, {126, 84, 51}, 0, 0, 0, 0, false},
+    {'o', {126, 84, 51}, {255, 91, 32}, 3, 16, 6, 16, false},
+    {'q', {255, 108, 34}, {255, 178, 45}, 7, 16, 12, 16, false},
+    {'r', {252, 184, 96}, {252, 184, 96}, 0, 0, 0, 0, false},
+    {'s', {255, 183, 140}, {255, 183, 140}, 0, 0, 0, 0, false},
+    {'u', {150, 98, 54}, {235, 163, 49}, 5, 17, 9, 17, false},
+    {'v', {226, 166, 84}, {204, 150, 108}, 10, 17, 11, 17, false},
 };
+constexpr int kBadgeInkCount = sizeof(kBadgeInks) / sizeof(kBadgeInks[0]);
+
+// The badge's shading: 247 colours among its 258 pixels, the twelve whites
+// the only repeats; the named colours keep their pixels.
+const uint32_t kBadgeKept[] = {0xFFFFFF, 0x000505, 0x620000, 0xF40000, 0xFFD3D6, 0x7E5433, 0xFFB78C,
+                               0xFF5B20, 0xFFB22D, 0xEBA331, 0x1F4042, 0x5E7E85, 0xB5CDCD, 0xC6E7FE};
+const ColourFit kBadgeFit = {247, 1, kBadgeKept, 14};
 
 const ShadeInk kAppleInks[] = {
-    {'r', {255, 100, 84}, {222, 12, 28}, 18, 9, 6, 20, true},
+    {'r', {255, 100, 84}, {222, 12, 28}, 18, 9, 3, 24, true},
     {'P', {253, 47, 62}, {253, 47, 62}, 0, 0, 0, 0, false},
     {'Q', {250, 46, 61}, {250, 46, 61}, 0, 0, 0, 0, false},
-    {'d', {150, 24, 34}, {103, 0, 6}, 19, 4, 8, 22, true},
+    {'d', {150, 24, 34}, {103, 0, 6}, 19, 4, 5, 24, true},
+    {'D', {105, 0, 6}, {105, 0, 6}, 0, 0, 0, 0, false},
+    {'E', {103, 0, 6}, {103, 0, 6}, 0, 0, 0, 0, false},
     {'h', {177, 0, 0}, {214, 30, 40}, 10, 6, 16, 4, true},
     {'o', {255, 181, 110}, {230, 96, 36}, 19, 10, 23, 17, true},
+    {'O', {255, 141, 39}, {255, 141, 39}, 0, 0, 0, 0, false},
+    {'L', {255, 158, 44}, {255, 158, 44}, 0, 0, 0, 0, false},
     {'s', {232, 112, 88}, {255, 170, 124}, 5, 8, 17, 11, false},
     {'p', {219, 102, 77}, {219, 102, 77}, 0, 0, 0, 0, false},
     {'w', {252, 254, 228}, {246, 187, 138}, 19, 10, 21, 12, true},
@@ -226,20 +228,38 @@ const ShadeInk kAppleInks[] = {
     {'k', {5, 0, 0}, {5, 0, 0}, 0, 0, 0, 0, false},
 };
 
+// The apple's shading: 400 colours among its 504 pixels, the two commonest
+// reds on 9 and 6 pixels, no other colour on more than five; the telling
+// colours stay where they are painted.
+const uint32_t kAppleKept[] = {0xFD2F3E, 0xFA2E3D, 0x050000, 0xFCFEE4, 0xB10000, 0x917A2A, 0x673D10,
+                               0x690006, 0x670006, 0xFF8D27, 0xFF9E2C, 0xDB664D, 0x7FFF79, 0x106713};
+const ColourFit kAppleFit = {400, 5, kAppleKept, 14, false};
+
+// Gold and amber are one light falling from the upper left, so the body
+// shades evenly from gold at the top point to amber low on the right, and on
+// into the orange legs.
 const ShadeInk kStarInks[] = {
-    {'g', {255, 216, 103}, {212, 158, 22}, 14, 2, 9, 19, false},
+    {'g', {255, 216, 103}, {244, 127, 30}, 14, 2, 22, 27, false},
+    {'a', {255, 216, 103}, {244, 127, 30}, 14, 2, 22, 27, false},
     {'G', {255, 211, 93}, {255, 211, 93}, 0, 0, 0, 0, false},
-    {'a', {255, 200, 112}, {226, 112, 8}, 10, 12, 22, 24, true},
     {'A', {255, 175, 49}, {255, 175, 49}, 0, 0, 0, 0, false},
-    {'o', {255, 149, 60}, {200, 92, 0}, 14, 24, 14, 28, false},
+    {'o', {250, 140, 42}, {255, 94, 2}, 14, 24, 14, 28, false},
     {'O', {255, 94, 0}, {255, 94, 0}, 0, 0, 0, 0, false},
     {'R', {255, 90, 0}, {255, 90, 0}, 0, 0, 0, 0, false},
+    {'p', {247, 149, 58}, {247, 149, 58}, 0, 0, 0, 0, false},
     {'h', {255, 234, 192}, {253, 217, 141}, 4, 13, 10, 12, true},
     {'H', {255, 236, 196}, {255, 236, 196}, 0, 0, 0, 0, false},
     {'T', {232, 212, 138}, {232, 212, 138}, 0, 0, 0, 0, false},
     {'U', {233, 211, 138}, {233, 211, 138}, 0, 0, 0, 0, false},
-    {'e', {178, 151, 80}, {119, 67, 17}, 14, 3, 14, 24, false},
+    {'e', {178, 151, 80}, {108, 64, 17}, 14, 3, 14, 28, false},
+    {'b', {119, 67, 17}, {119, 67, 17}, 0, 0, 0, 0, false},
 };
+
+// The star's shading: 362 colours among its 382 pixels; the telling colours
+// stay where they are painted.
+const uint32_t kStarKept[] = {0xFFD867, 0xFFD35D, 0xFFAF31, 0xFF5E00, 0xFF5A00,
+                              0xFFECC4, 0xE8D48A, 0xE9D38A, 0xB29750, 0x774311};
+const ColourFit kStarFit = {362, 3, kStarKept, 10};
 
 // The loading screen's caption: the game's title in three words of slanted
 // joined-up script, as a round pen two pixels wide writes it, leaning one
@@ -300,13 +320,15 @@ void BuildLadderSprite() {
   BuildCellGridSprite(SPR_LADDER, 41, 93, rows, 1, 1, kLadderInk, 1);
 }
 
-void BuildAppleSprite() { BuildShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 14); }
-void BuildStarItemSprite() { BuildShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 12); }
+void BuildAppleSprite() { BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit); }
+void BuildStarItemSprite() {
+  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 14, kStarFit);
+}
 
 void BuildHitBoxAndIconSprites() {
   for (int i = 0; i < 7; ++i) BuildEmptySprite(SPR_ENEMY_HITBOX + i, 48, kHitBoxHeights[i]);
   BuildCellGridSprite(SPR_TITLE_EMBLEM, 18, 17, kEmblem, 1, 1, kEmblemInks, 16);
-  BuildListedColourSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeColours);
+  BuildFittedShadedSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeInks, kBadgeInkCount, kBadgeFit);
   BuildCellGridSprite(SPR_LOADING_CAPTION, 197, 17, kCaption, 1, 1, kCaptionInks, 15);
   // The comet dot takes the drawing's front colour, white; screens tint it.
   NewSprite(SPR_COMET_DOT, 1, 1);

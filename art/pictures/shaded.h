@@ -10,12 +10,15 @@ namespace wimbolt {
 // A shaded ink: colour `from` at point (x0, y0) running to colour `to` at
 // point (x1, y1), either along the line between them (linear) or with the
 // distance from (x0, y0) (radial); beyond the second point the colour stays.
+// An elliptic ink is radial on an ellipse about (x0, y0) whose half axes are
+// x1 - x0 across and y1 - y0 down (neither 0).
 struct ShadeInk {
   char key;
   uint8_t from[3];
   uint8_t to[3];
   int8_t x0, y0, x1, y1;
   bool radial;
+  bool elliptic = false;
 };
 
 // Like BuildCellGridSprite with one-pixel cells, each letter a shaded ink.
@@ -23,6 +26,38 @@ struct ShadeInk {
 // inked pixel stays visible.
 void BuildShadedSprite(int number, int width, int height, const char* const* rows,
                        const ShadeInk* inks, int inkCount);
+
+// The colour of every inked pixel of a shaded picture (0xRRGGBB), in plotting
+// order, rows from the top and each row from left to right; returns how many.
+int ShadeColours(int width, int height, const char* const* rows, const ShadeInk* inks,
+                 int inkCount, uint32_t* colours);
+
+// How finely a picture is shaded: `distinct` different colours among its
+// pixels, none on more than `maxUse` pixels. The `kept` colours keep exactly
+// the pixels they were painted on (the named and counted colours); with
+// `grey` every colour stays a neutral grey; a nudged colour keeps every
+// channel within `lowest` to `highest`.
+struct ColourFit {
+  int distinct;
+  int maxUse;
+  const uint32_t* kept;
+  int keptCount;
+  bool grey = false;
+  int lowest = 0;
+  int highest = 255;
+};
+
+// Brings `colours` (a picture's pixels in plotting order) to the fit by the
+// smallest nudges: a colour on too many pixels, or while too few colours are
+// used, hands pixels on to the nearest unused colour; while too many are
+// used, a pixel alone in its colour takes that of a neighbour in plotting
+// order that is nearly the same. The same colours always come out the same.
+// Pictures of up to 2048 pixels are fitted.
+void FitColours(uint32_t* colours, int count, const ColourFit& fit);
+
+// A shaded picture whose colours are fitted before they are plotted.
+void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,
+                             const ShadeInk* inks, int inkCount, const ColourFit& fit);
 
 }  // namespace wimbolt
 
