@@ -80,11 +80,6 @@ const LineRow kLines[] = {
     {55, 465, 239, 12, "SPECIAL STEP-BONUS"},
 };
 
-bool RowLit(int sprite, int y) {
-  for (int x = 0; x < SpriteWidth(sprite); ++x)
-    if (PixelRgb(sprite, x, y) >= 0) return true;
-  return false;
-}
 bool ColumnLit(int sprite, int x) {
   for (int y = 0; y < SpriteHeight(sprite); ++y)
     if (PixelRgb(sprite, x, y) >= 0) return true;
@@ -116,8 +111,10 @@ TEST_F(InfoLines, EveryLineHasItsSizeWhiteLetteringAndNoMargin) {
     const auto h = ColourHistogram(r.sprite);
     ASSERT_EQ(h.size(), 1u) << r.line;
     EXPECT_EQ(h.begin()->first, 0xFFFFFF) << r.line;
-    EXPECT_TRUE(RowLit(r.sprite, 0) && RowLit(r.sprite, r.height - 1)) << r.line;
-    EXPECT_TRUE(ColumnLit(r.sprite, 0) && ColumnLit(r.sprite, r.width - 1)) << r.line;
+    // Lit pixels reach all four edges: the sprite is their bounding box.
+    const test::Box box = test::OpaqueBox(r.sprite);
+    EXPECT_TRUE(box.left == 0 && box.top == 0 && box.right == r.width - 1 && box.bottom == r.height - 1)
+        << r.line;
   }
 }
 
