@@ -1,8 +1,222 @@
-// Placeholder pictures until this art is drawn.
+// Level 19's bees, seen from above, head up: antennae, a dark head, a light
+// thorax, a banded body with two see-through waists, a light abdomen, a dark
+// tail and a stinger, under two wings of mid-tone stripes on alternate rows.
+// The wings close and the body rises one row a frame. Each frame is a map of
+// tone and shade per pixel; a variant paints it in its three full colours,
+// darkened by the shade.
 #include "art/builders.h"
+#include "art/enemies/canvas_ops_c.h"
 
 namespace wimbolt {
+namespace {
 
-void BuildBeeEnemySprites() { BuildPlaceholderSprites(70); }
+// Letters: a-o dark, A-W mid, 0-4 light, each a shade of its tone's full
+// colour; '*' dark in the frame-3 full colour (the head's and tail's outer
+// corners and the stinger's tip, which reach full brightness in frame 3).
+const char* const kWingsWide[41] = {
+    "................................................",
+    "................................................",
+    ".............olln..............nllo.............",
+    "...............nlln..........nlln...............",
+    ".................nlln......nlln.................",
+    "...................jhjjjjjjhj...................",
+    "...................jeeeeeeeej...................",
+    ".................*jheROOOORehj*.................",
+    ".................jeRRccccccRRej.................",
+    "...............OOOOaa321123aaOOOO...............",
+    "..........WORPOOOOO3210000123OOOOOPROW..........",
+    "........SQ...jfffDB3210000123BDfffj...QS........",
+    "......WORUUUUPPNMLKKJ321123JKKLMNPPUUUUROW......",
+    "....SQ.......jb3223ML321123LM3223bj.......QS....",
+    "....QORUUUUUUPPNMLKOOddddddOOKLMNPPUUUUUUROQ....",
+    "..OL.........ifffffMLffffffLMfffffi.........LO..",
+    "..QORUUUUUUUUPPOOOOOOiiiiiiOOOOOOPPUUUUUUUUROQ..",
+    "..OL.........jffj..ML......LM..jffj.........LO..",
+    "OORUUUUUUUUUUPPOOLKKJddddddJKKLOOPPUUUUUUUUUUROS",
+    "JL...........jffb33DB321123BD33bffj...........LO",
+    "JORUUUUUUUUUUPPNMHFDB321123BDFHMNPPUUUUUUUUUUROO",
+    "JL...........jb3223DB321123BD3223bj...........LO",
+    "JORUUUUUUUUUUPPLJHFDB321123BDFHJLPPUUUUUUUUUUROO",
+    "JL...........jb3223DB321123BD3223bj...........LO",
+    "JORUUUUUUUUUUPPNMLKKJddddddJKKLMNPPUUUUUUUUUUROO",
+    "OL...........iffffgMLiiiiiiLMgffffi...........LS",
+    "..QORUUUUUUUUPRRQQO..........OOOOOPUUUUUUUUROQ..",
+    "..OL.........ij..FBddddddddddBDfffi.........LO..",
+    "..QORUUUUUUUUPRPOMJ3210000123JKLMOPUUUUUUUUROQ..",
+    "....SQ.......ML421000000000000124LM.......QS....",
+    "......WORUUUW..cb32100000000123bc..WUUUROW......",
+    "...............jb32100000000123bj...............",
+    "...............jjcc3210000123ccjj...............",
+    ".................jfcc321123ccfj.................",
+    ".................jeeecccccceeej.................",
+    ".................*jRReeeeeeRRj*.................",
+    "...................jjROOOORjj...................",
+    ".....................jjhhjj.....................",
+    ".......................kk.......................",
+    ".......................mm.......................",
+    ".......................**.......................",
+};
+const char* const kWingsHalf[41] = {
+    "................................................",
+    ".............olln..............nllo.............",
+    "...............nlln..........nlln...............",
+    ".................nlln......nlln.................",
+    "...................jhjjjjjjhj...................",
+    "...................jeeeeeeeej...................",
+    ".................*jheROOOORehj*.................",
+    ".................jeRRccccccRRej.................",
+    "...............OOOOaa321123aaOOOO...............",
+    ".............POOOOO3210000123OOOOOP.............",
+    "..........SQMffffDDDB321123BDDDffffMQS..........",
+    "..........QORPPNMLKKJ321123JKKLMNPPROQ..........",
+    "........SQ...jb3223ML321123LM3223bj...QS........",
+    "........QORUUPPNNMLOOJJddJJOOLMNNPPUUROQ........",
+    "......OL.....ifffffffMLffLMfffffffi.....LO......",
+    "......QORUUUUPPOOOOOOOOiiOOOOOOOOPPUUUUROQ......",
+    "......OL.....jj......ML..LM......jj.....LO......",
+    "....QORUUUUUUPPOOMLLKJJddJJKLLMOOPPUUUUUUROQ....",
+    "....OL.......jffb3223DB33BD3223bffj.......LO....",
+    "....QORUUUUUUPPNNJHGEDB33BDEGHJNNPPUUUUUUROQ....",
+    "....OL.......jb321123DB33BD321123bj.......LO....",
+    "....QORUUUUUUPPMKJHGEDB33BDEGHJKMPPUUUUUUROQ....",
+    "....OL.......jb321123DB33BD321123bj.......LO....",
+    "....QORUUUUUUPPNNMLLKJJddJJKLLMNNPPUUUUUUROQ....",
+    "....OL.......ifffffffMLiiLMfffffffi.......LO....",
+    "......QORUUUUPPOOOOOOOO..OOOOOOOOPPUUUUROQ......",
+    "......OL.....ifffffffDBddBDfffffffi.....LO......",
+    "......QORUUUUPPNNMLLKJJ33JJKLLMNNPPUUUUROQ......",
+    "......OL.....jb3223DB321123BD3223bj.....LO......",
+    "........QORUUPOMLEB3210000123BELMOPUUROQ........",
+    "........SQ.....ML42100000000124LM.....QS........",
+    "..........WORPOjjcc3210000123ccjjOPROW..........",
+    ".................jfcc321123ccfj.................",
+    ".................jeeecccccceeej.................",
+    ".................*jRReeeeeeRRj*.................",
+    "...................jjROOOORjj...................",
+    ".....................jjhhjj.....................",
+    ".......................kk.......................",
+    ".......................mm.......................",
+    ".......................**.......................",
+    "................................................",
+};
+const char* const kWingsNarrow[41] = {
+    ".............olln..............nllo.............",
+    "...............nlln..........nlln...............",
+    ".................nlln......nlln.................",
+    "...................jhjjjjjjhj...................",
+    "...................jeeeeeeeej...................",
+    ".................*jheROOOORehj*.................",
+    ".................jeRRccccccRRej.................",
+    "...............OOOOaa321123aaOOOO...............",
+    ".............SQffML4210000124LMffQS.............",
+    ".............PPNMLKKJ321123JKKLMNPP.............",
+    "..........SQMfb3223DB321123BD3223bfMQS..........",
+    "..........QORPPNMLKOO321123OOKLMNPPROQ..........",
+    "........OL...ifffffffDBddBDfffffffi...LO........",
+    "........QORUUPPOOOOOOOOffOOOOOOOOPPUUROQ........",
+    "........OL...ifffffffMLiiLMfffffffi...LO........",
+    "........QORUUPPOOOOOOOO..OOOOOOOOPPUUROQ........",
+    "......OL.....ifffffffDBddBDfffffffi.....LO......",
+    "......QORUUUUPPOOMLLKJJ33JJKLLMOOPPUUUUROQ......",
+    "......OL.....jffb3223DB33BD3223bffj.....LO......",
+    "......QORUUUUPPNNJHGEDB33BDEGHJNNPPUUUUROQ......",
+    "......OL.....jb321123DB33BD321123bj.....LO......",
+    "......QORUUUUPPNNMLLKJJ33JJKLLMNNPPUUUUROQ......",
+    "......OL.....ifffffffDBddBDfffffffi.....OQ......",
+    "......QORUUUUPPOOOOOOOOiiOOOOOOOOPPUUROS........",
+    "........OL...jj......ML..LM......jj...LQ........",
+    "........QORUUPPNNMLLKJJddJJKLLMNNPPUUROQ........",
+    "........OL...jb3223DB321123BD3223bj...OQ........",
+    "........QORUUPPNMHFDB321123BDFHMNPPROS..........",
+    "..........SQM..jfDB3210000123BDfj..MQV..........",
+    ".............WOOOKJ3210000123JKOOOW.............",
+    "...............SQfc3210000123cfQS...............",
+    "...............SQffcc321123ccffQS...............",
+    ".................jeeecccccceeej.................",
+    ".................*jRReeeeeeRRj*.................",
+    "...................jjROOOORjj...................",
+    ".....................jjhhjj.....................",
+    ".......................kk.......................",
+    ".......................mm.......................",
+    ".......................**.......................",
+    "................................................",
+    "................................................",
+};
+
+enum Tone { kDark, kMid, kLight };
+
+// Shade in thousandths of a letter, or -1 when it is no shade of the tone.
+int DarkShade(char c) {
+  constexpr int kLevels[] = {700, 720, 750, 760, 780, 800, 820, 840, 880, 900, 920, 930, 945, 975, 1000};
+  return c >= 'a' && c <= 'o' ? kLevels[c - 'a'] : -1;
+}
+// Mid shades are k / 121 for k = 99 .. 121: one level of the yellow bee's wing apiece.
+int MidShade(char c) { return c >= 'A' && c <= 'W' ? int(RoundHalfUp(1000 * (99 + c - 'A'), 121)) : -1; }
+int LightShade(char c) {
+  constexpr int kLevels[] = {934, 945, 955, 980, 1000};
+  return c >= '0' && c <= '4' ? kLevels[c - '0'] : -1;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+// Full colours per variant: dark, mid, light in frames 1 and 2, and the
+// sprites whose brightest pixel of a tone is one step dimmer.
+struct BeeColours {
+  Rgb dark, mid, light;
+  Rgb darkFrame3, lightFrame2, lightFrame3;
+  int darkDepth;  // 1000: the dark shade as drawn; otherwise deepened (1180) or eased (930)
+};
+constexpr BeeColours kVariants[5] = {
+    {{76, 64, 0}, {121, 121, 108}, {197, 213, 106}, {73, 62, 0}, {197, 213, 106}, {196, 212, 106}, 1000},
+    {{124, 34, 0}, {167, 84, 84}, {223, 192, 84}, {120, 33, 0}, {223, 192, 84}, {223, 192, 83}, 1000},
+    {{43, 64, 0}, {84, 121, 197}, {172, 214, 190}, {41, 62, 0}, {172, 213, 190}, {171, 213, 189}, 1180},
+    {{41, 88, 0}, {82, 145, 82}, {169, 225, 81}, {39, 85, 0}, {169, 224, 81}, {168, 224, 81}, 930},
+    {{60, 60, 60}, {121, 121, 121}, {197, 197, 197}, {58, 58, 58}, {197, 197, 197}, {196, 196, 196}, 1000},
+};
+
+// Colour = full colour x shade, rounded half up; shade in millionths.
+uint32_t Shaded(Rgb full, int64_t shade) {
+  return Ink(int(RoundHalfUp(full.r * shade, 1000000)), int(RoundHalfUp(full.g * shade, 1000000)),
+             int(RoundHalfUp(full.b * shade, 1000000)));
+}
+
+void PaintBee(Canvas& c, const char* const* map, int frame, const BeeColours& v) {
+  ClearCanvas(c, 48, 42);
+  for (int y = 0; y < 41; ++y) {
+    // The head and the tail keep their colours from frame to frame, so they
+    // take frame 1's full colours in every frame.
+    const int body = y - 3 + frame;
+    const bool headOrTail = frame == 2 ? (body <= 7 || body >= 31)
+                                       : frame == 3 && ((body >= 1 && body <= 6) || body >= 33);
+    for (int x = 0; x < 48; ++x) {
+      const char letter = map[y][x];
+      if (letter == '.') continue;
+      if (letter == '*') {
+        c.pixel[y][x] = Ink(v.darkFrame3.r, v.darkFrame3.g, v.darkFrame3.b);
+      } else if (int s = DarkShade(letter); s >= 0) {
+        const int64_t deep = 1000000 - int64_t(v.darkDepth) * (1000 - s);
+        c.pixel[y][x] = Shaded(frame == 3 && !headOrTail ? v.darkFrame3 : v.dark, deep);
+      } else if (int m = MidShade(letter); m >= 0) {
+        c.pixel[y][x] = Shaded(v.mid, m * 1000);
+      } else {
+        const Rgb full = headOrTail || frame == 1 ? v.light : frame == 2 ? v.lightFrame2 : v.lightFrame3;
+        c.pixel[y][x] = Shaded(full, LightShade(letter) * 1000);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void BuildBeeEnemySprites() {
+  static Canvas work;
+  const char* const* maps[3] = {kWingsWide, kWingsHalf, kWingsNarrow};
+  for (int v = 0; v < 5; ++v)
+    for (int f = 0; f < 3; ++f) {
+      PaintBee(work, maps[f], f + 1, kVariants[v]);
+      PlotCanvas(SPR_ENEMY_BEE + 3 * v + f, work);
+    }
+}
 
 }  // namespace wimbolt
