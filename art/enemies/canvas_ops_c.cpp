@@ -15,6 +15,21 @@ void PaintQuarterTurn(const Canvas& from, Canvas& to, int a, int b) {
       if (from.pixel[y][x] != kNoInk) PaintPixel(to, a - y, x - b, from.pixel[y][x]);
 }
 
+void PaintFourTurns(const Canvas& quarter, Canvas& to, int a, int b) {
+  static Canvas turned[2];
+  turned[0] = quarter;
+  for (int k = 0; k < 4; ++k) {
+    const Canvas& from = turned[k % 2];
+    for (int y = 0; y < from.height; ++y)
+      for (int x = 0; x < from.width; ++x)
+        if (from.pixel[y][x] != kNoInk) to.pixel[y][x] = from.pixel[y][x];
+    if (k == 3) break;
+    Canvas& next = turned[(k + 1) % 2];
+    ClearCanvas(next, from.width, from.height);
+    PaintQuarterTurn(from, next, a, b);
+  }
+}
+
 void MirrorLeftHalf(Canvas& canvas) {
   for (int y = 0; y < canvas.height; ++y)
     for (int x = 0; x < canvas.width / 2; ++x)

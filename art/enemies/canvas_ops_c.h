@@ -17,6 +17,9 @@ void PaintBox(Canvas& canvas, int x0, int y0, int x1, int y1, uint32_t ink);
 // (cx, cy), a = cx + cy and b = cx - cy. Pixels already on `to` stay where
 // the turned picture has none.
 void PaintQuarterTurn(const Canvas& from, Canvas& to, int a, int b);
+// Paints onto `to` the picture `quarter` and its turns by one, two and three
+// quarters, for pictures with four-fold symmetry drawn from one quarter.
+void PaintFourTurns(const Canvas& quarter, Canvas& to, int a, int b);
 
 // The right half becomes the mirror image of the left half (pixel
 // width - 1 - x shows pixel x), or the other way round.
