@@ -10,7 +10,7 @@
 namespace wimbolt {
 namespace {
 
-// Letters: a-o dark, A-W mid, 0-4 light, each a shade of its tone's full
+// Letters: a-p dark, A-W mid, 0-4 light, each a shade of its tone's full
 // colour; '*' dark in the frame-3 full colour (the head's and tail's outer
 // corners and the stinger's tip, which reach full brightness in frame 3).
 const char* const kWingsWide[41] = {
@@ -23,7 +23,7 @@ const char* const kWingsWide[41] = {
     "...................jeeeeeeeej...................",
     ".................*jheROOOORehj*.................",
     ".................jeRRccccccRRej.................",
-    "...............OOOOaa321123aaOOOO...............",
+    "...............OOOOpp321123ppOOOO...............",
     "..........WORPOOOOO3210000123OOOOOPROW..........",
     "........SQ...jfffDB3210000123BDfffj...QS........",
     "......WORUUUUPPNMLKKJ321123JKKLMNPPUUUUROW......",
@@ -65,7 +65,7 @@ const char* const kWingsHalf[41] = {
     "...................jeeeeeeeej...................",
     ".................*jheROOOORehj*.................",
     ".................jeRRccccccRRej.................",
-    "...............OOOOaa321123aaOOOO...............",
+    "...............OOOOpp321123ppOOOO...............",
     ".............POOOOO3210000123OOOOOP.............",
     "..........SQMffffDDDB321123BDDDffffMQS..........",
     "..........QORPPNMLKKJ321123JKKLMNPPROQ..........",
@@ -147,13 +147,13 @@ enum Tone { kDark, kMid, kLight };
 
 // Shade in thousandths of a letter, or -1 when it is no shade of the tone.
 int DarkShade(char c) {
-  constexpr int kLevels[] = {700, 720, 750, 760, 780, 800, 820, 840, 880, 900, 920, 930, 945, 975, 1000};
-  return c >= 'a' && c <= 'o' ? kLevels[c - 'a'] : -1;
+  constexpr int kLevels[] = {701, 720, 750, 760, 780, 800, 820, 840, 880, 900, 920, 930, 946, 965, 1000, 668};
+  return c >= 'a' && c <= 'p' ? kLevels[c - 'a'] : -1;
 }
 // Mid shades are k / 121 for k = 99 .. 121: one level of the yellow bee's wing apiece.
 int MidShade(char c) { return c >= 'A' && c <= 'W' ? int(RoundHalfUp(1000 * (99 + c - 'A'), 121)) : -1; }
 int LightShade(char c) {
-  constexpr int kLevels[] = {934, 945, 955, 980, 1000};
+  constexpr int kLevels[] = {932, 945, 957, 982, 1000};
   return c >= '0' && c <= '4' ? kLevels[c - '0'] : -1;
 }
 
@@ -184,11 +184,10 @@ uint32_t Shaded(Rgb full, int64_t shade) {
 void PaintBee(Canvas& c, const char* const* map, int frame, const BeeColours& v) {
   ClearCanvas(c, 48, 42);
   for (int y = 0; y < 41; ++y) {
-    // The head and the tail keep their colours from frame to frame, so they
-    // take frame 1's full colours in every frame.
+    // The head and the tail keep their colours from frame to frame, so in
+    // frame 3 they still take the dark full colour of frames 1 and 2.
     const int body = y - 3 + frame;
-    const bool headOrTail = frame == 2 ? (body <= 7 || body >= 31)
-                                       : frame == 3 && ((body >= 1 && body <= 6) || body >= 33);
+    const bool headOrTail = (body >= 1 && body <= 6) || body >= 33;
     for (int x = 0; x < 48; ++x) {
       const char letter = map[y][x];
       if (letter == '.') continue;
@@ -200,7 +199,9 @@ void PaintBee(Canvas& c, const char* const* map, int frame, const BeeColours& v)
       } else if (int m = MidShade(letter); m >= 0) {
         c.pixel[y][x] = Shaded(v.mid, m * 1000);
       } else {
-        const Rgb full = headOrTail || frame == 1 ? v.light : frame == 2 ? v.lightFrame2 : v.lightFrame3;
+        // Light shades keep one colour in every frame; only the brightest
+        // pixels take their own frame's full colour.
+        const Rgb full = letter != '4' || frame == 1 ? v.light : frame == 2 ? v.lightFrame2 : v.lightFrame3;
         c.pixel[y][x] = Shaded(full, LightShade(letter) * 1000);
       }
     }
