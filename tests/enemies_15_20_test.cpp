@@ -525,6 +525,15 @@ TEST(Enemies15To20, ShurikenFacesExtremesAndTurns) {
     }
     EXPECT_EQ(f3Lost, 33);
   }
+  // The hub's darkest colour sits at its eight inner corner points in frames 1 and 2.
+  for (int n : {386, 387}) {
+    uint32_t hubDarkest = 0xFFFFFF;
+    for (int y = 13; y <= 28; ++y)
+      for (int x = 16; x <= 31; ++x)
+        if (At(n, x, y) >= 0 && Luma(uint32_t(At(n, x, y))) < Luma(hubDarkest)) hubDarkest = uint32_t(At(n, x, y));
+    for (auto [x, y] : {std::pair{20, 15}, {27, 15}, {18, 17}, {29, 17}, {18, 24}, {29, 24}, {20, 26}, {27, 26}})
+      EXPECT_EQ(At(n, x, y), hubDarkest) << n << " " << x << ", " << y;
+  }
   // Hub: cut corners open in frames 1 and 2, the whole square in frame 3.
   for (int f = 0; f < 3; ++f) {
     int open = 0;

@@ -13,9 +13,10 @@ namespace {
 // Letters: a-p dark, A-W mid, 0-4 light, each a shade of its tone's full
 // colour; '*' dark in the frame-3 full colour (the head's and tail's outer
 // corners and the stinger's tip, which reach full brightness in frame 3).
-const char* const kWingsWide[41] = {
-    "................................................",
-    "................................................",
+
+// Body rows 0-6 (antennae and head) and 32-38 (tail and stinger), the same
+// in every frame.
+const char* const kHead[7] = {
     ".............olln..............nllo.............",
     "...............nlln..........nlln...............",
     ".................nlln......nlln.................",
@@ -23,6 +24,19 @@ const char* const kWingsWide[41] = {
     "...................jeeeeeeeej...................",
     ".................*jheROOOORehj*.................",
     ".................jeRRccccccRRej.................",
+};
+const char* const kTail[7] = {
+    ".................jeeecccccceeej.................",
+    ".................*jRReeeeeeRRj*.................",
+    "...................jjROOOORjj...................",
+    ".....................jjhhjj.....................",
+    ".......................kk.......................",
+    ".......................mm.......................",
+    ".......................**.......................",
+};
+// Body rows 7-31 under the wings: widest in frame 1, closing over frames 2
+// and 3.
+const char* const kWingsWide[25] = {
     "...............OOOOpp321123ppOOOO...............",
     "..........WORPOOOOO3210000123OOOOOPROW..........",
     "........SQ...jfffDB3210000123BDfffj...QS........",
@@ -48,23 +62,8 @@ const char* const kWingsWide[41] = {
     "...............jb32100000000123bj...............",
     "...............jjcc3210000123ccjj...............",
     ".................jfcc321123ccfj.................",
-    ".................jeeecccccceeej.................",
-    ".................*jRReeeeeeRRj*.................",
-    "...................jjROOOORjj...................",
-    ".....................jjhhjj.....................",
-    ".......................kk.......................",
-    ".......................mm.......................",
-    ".......................**.......................",
 };
-const char* const kWingsHalf[41] = {
-    "................................................",
-    ".............olln..............nllo.............",
-    "...............nlln..........nlln...............",
-    ".................nlln......nlln.................",
-    "...................jhjjjjjjhj...................",
-    "...................jeeeeeeeej...................",
-    ".................*jheROOOORehj*.................",
-    ".................jeRRccccccRRej.................",
+const char* const kWingsHalf[25] = {
     "...............OOOOpp321123ppOOOO...............",
     ".............POOOOO3210000123OOOOOP.............",
     "..........SQMffffDDDB321123BDDDffffMQS..........",
@@ -90,23 +89,8 @@ const char* const kWingsHalf[41] = {
     "........SQ.....ML42100000000124LM.....QS........",
     "..........WORPOjjcc3210000123ccjjOPROW..........",
     ".................jfcc321123ccfj.................",
-    ".................jeeecccccceeej.................",
-    ".................*jRReeeeeeRRj*.................",
-    "...................jjROOOORjj...................",
-    ".....................jjhhjj.....................",
-    ".......................kk.......................",
-    ".......................mm.......................",
-    ".......................**.......................",
-    "................................................",
 };
-const char* const kWingsNarrow[41] = {
-    ".............olln..............nllo.............",
-    "...............nlln..........nlln...............",
-    ".................nlln......nlln.................",
-    "...................jhjjjjjjhj...................",
-    "...................jeeeeeeeej...................",
-    ".................*jheROOOORehj*.................",
-    ".................jeRRccccccRRej.................",
+const char* const kWingsNarrow[25] = {
     "...............OOOOaa321123aaOOOO...............",
     ".............SQffML4210000124LMffQS.............",
     ".............PPNMLKKJ321123JKKLMNPP.............",
@@ -132,15 +116,6 @@ const char* const kWingsNarrow[41] = {
     ".............WOOOKJ3210000123JKOOOW.............",
     "...............SQfc3210000123cfQS...............",
     "...............SQffcc321123ccffQS...............",
-    ".................jeeecccccceeej.................",
-    ".................*jRReeeeeeRRj*.................",
-    "...................jjROOOORjj...................",
-    ".....................jjhhjj.....................",
-    ".......................kk.......................",
-    ".......................mm.......................",
-    ".......................**.......................",
-    "................................................",
-    "................................................",
 };
 
 enum Tone { kDark, kMid, kLight };
@@ -181,15 +156,17 @@ uint32_t Shaded(Rgb full, int64_t shade) {
              int(RoundHalfUp(full.b * shade, 1000000)));
 }
 
-void PaintBee(Canvas& c, const char* const* map, int frame, const BeeColours& v) {
+void PaintBee(Canvas& c, const char* const* middle, int frame, const BeeColours& v) {
   ClearCanvas(c, 48, 42);
-  for (int y = 0; y < 41; ++y) {
-    // The head and the tail keep their colours from frame to frame, so in
-    // frame 3 they still take the dark full colour of frames 1 and 2.
-    const int body = y - 3 + frame;
+  // Frame f draws body row b at sprite row b + 3 - f: the body rises one row
+  // a frame. The head and the tail keep their colours from frame to frame,
+  // so in frame 3 they still take the dark full colour of frames 1 and 2.
+  for (int body = 0; body <= 38; ++body) {
+    const char* row = body <= 6 ? kHead[body] : body >= 32 ? kTail[body - 32] : middle[body - 7];
+    const int y = body + 3 - frame;
     const bool headOrTail = (body >= 1 && body <= 6) || body >= 33;
     for (int x = 0; x < 48; ++x) {
-      const char letter = map[y][x];
+      const char letter = row[x];
       if (letter == '.') continue;
       if (letter == '*') {
         c.pixel[y][x] = Ink(v.darkFrame3.r, v.darkFrame3.g, v.darkFrame3.b);
