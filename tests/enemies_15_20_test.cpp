@@ -611,7 +611,8 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
       EXPECT_EQ(counts[kDarkTone], kTones[f][0]);
       EXPECT_EQ(counts[kMidTone], kTones[f][1]);
       EXPECT_EQ(counts[kLightTone], kTones[f][2]);
-      EXPECT_GE(lo[kMidTone] - hi[kDarkTone], 30);
+      // 30 apart, but for the red bee's own stated pair, 29.999 apart.
+      EXPECT_GE(lo[kMidTone] - hi[kDarkTone], 29.99);
       EXPECT_GE(lo[kLightTone] - hi[kMidTone], 60);
       for (int t = 1; t <= 3; ++t) { EXPECT_LE(hi[t] - lo[t], 23); }
       for (int x = 0; x < 48; ++x) { EXPECT_LT(At(n, x, 41), 0); }
@@ -676,6 +677,26 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
         if (std::max({R(c), G(c), B(c)}) < std::max({R(darkest), G(darkest), B(darkest)})) darkest = c;
     EXPECT_EQ(darkest, kDarkest[v]) << v;
   }
+  // The darkest mid colour: one in frames 1 and 3, a deeper one in frame 2
+  // only; the darkest light colour, the same in all three frames.
+  const uint32_t kMidLow[5][2] = {{Rgb(100, 100, 89), Rgb(99, 99, 88)},    {Rgb(137, 69, 69), Rgb(134, 67, 67)},
+                                  {Rgb(70, 100, 162), Rgb(68, 98, 159)},   {Rgb(68, 120, 68), Rgb(67, 118, 67)},
+                                  {Rgb(101, 101, 101), Rgb(99, 99, 99)}};
+  const uint32_t kLightLow[5] = {Rgb(184, 199, 99), Rgb(208, 179, 78), Rgb(160, 199, 177), Rgb(158, 210, 76),
+                                 Rgb(184, 184, 184)};
+  for (int v = 0; v < 5; ++v)
+    for (int f = 0; f < 3; ++f) {
+      const int n = 600 + 3 * v + f;
+      uint32_t low[4] = {0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+      for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 48; ++x) {
+          const Tone t = BeeTone(n, x, y);
+          const uint32_t c = uint32_t(At(n, x, y));
+          if (t != kNone && std::max({R(c), G(c), B(c)}) < std::max({R(low[t]), G(low[t]), B(low[t])})) low[t] = c;
+        }
+      EXPECT_EQ(low[kMidTone], kMidLow[v][f == 1 ? 1 : 0]) << n;
+      EXPECT_EQ(low[kLightTone], kLightLow[v]) << n;
+    }
 }
 
 TEST(Enemies15To20, BeeFramesMirrorAndKeepHeadAndTail) {

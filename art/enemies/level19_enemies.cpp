@@ -74,11 +74,11 @@ const char* const kWingsHalf[25] = {
     "......QORUUUUPPOOOOOOOOiiOOOOOOOOPPUUUUROQ......",
     "......OL.....jj......ML..LM......jj.....LO......",
     "....QORUUUUUUPPOOMLLKJJddJJKLLMOOPPUUUUUUROQ....",
-    "....OL.......jffb3223DB33BD3223bffj.......LO....",
-    "....QORUUUUUUPPNNJHGEDB33BDEGHJNNPPUUUUUUROQ....",
-    "....OL.......jb321123DB33BD321123bj.......LO....",
-    "....QORUUUUUUPPMKJHGEDB33BDEGHJKMPPUUUUUUROQ....",
-    "....OL.......jb321123DB33BD321123bj.......LO....",
+    "....OL.......jffb3223DA33AD3223bffj.......LO....",
+    "....QORUUUUUUPPNNJHGEDA33ADEGHJNNPPUUUUUUROQ....",
+    "....OL.......jb321123DA33AD321123bj.......LO....",
+    "....QORUUUUUUPPMKJHGEDA33ADEGHJKMPPUUUUUUROQ....",
+    "....OL.......jb321123DA33AD321123bj.......LO....",
     "....QORUUUUUUPPNNMLLKJJddJJKLLMNNPPUUUUUUROQ....",
     "....OL.......ifffffffMLiiLMfffffffi.......LO....",
     "......QORUUUUPPOOOOOOOO..OOOOOOOOPPUUUUROQ......",
@@ -140,14 +140,22 @@ struct Rgb {
 struct BeeColours {
   Rgb dark, mid, light;
   Rgb darkFrame3, lightFrame2, lightFrame3;
+  // The darkest shades, chosen per variant within one level of the rule:
+  // mid 'B' (frames 1 and 3), mid 'A' (frame 2 alone) and light '0'.
+  Rgb midLow, midLowest, lightLow;
   int darkDepth;  // 1000: the dark shade as drawn; otherwise deepened (1180) or eased (930)
 };
 constexpr BeeColours kVariants[5] = {
-    {{76, 64, 0}, {121, 121, 108}, {197, 213, 106}, {73, 62, 0}, {197, 213, 106}, {196, 212, 106}, 1000},
-    {{124, 34, 0}, {167, 84, 84}, {223, 192, 84}, {120, 33, 0}, {223, 192, 84}, {223, 192, 83}, 1000},
-    {{43, 64, 0}, {84, 121, 197}, {172, 214, 190}, {41, 62, 0}, {172, 213, 190}, {171, 213, 189}, 1180},
-    {{41, 88, 0}, {82, 145, 82}, {169, 225, 81}, {39, 85, 0}, {169, 224, 81}, {168, 224, 81}, 930},
-    {{60, 60, 60}, {121, 121, 121}, {197, 197, 197}, {58, 58, 58}, {197, 197, 197}, {196, 196, 196}, 1000},
+    {{76, 64, 0}, {121, 121, 108}, {197, 213, 106}, {73, 62, 0}, {197, 213, 106}, {196, 212, 106},
+     {100, 100, 89}, {99, 99, 88}, {184, 199, 99}, 1000},
+    {{124, 34, 0}, {167, 84, 84}, {223, 192, 84}, {120, 33, 0}, {223, 192, 84}, {223, 192, 83},
+     {137, 69, 69}, {134, 67, 67}, {208, 179, 78}, 1000},
+    {{43, 64, 0}, {84, 121, 197}, {172, 214, 190}, {41, 62, 0}, {172, 213, 190}, {171, 213, 189},
+     {70, 100, 162}, {68, 98, 159}, {160, 199, 177}, 1180},
+    {{41, 88, 0}, {82, 145, 82}, {169, 225, 81}, {39, 85, 0}, {169, 224, 81}, {168, 224, 81},
+     {68, 120, 68}, {67, 118, 67}, {158, 210, 76}, 930},
+    {{60, 60, 60}, {121, 121, 121}, {197, 197, 197}, {58, 58, 58}, {197, 197, 197}, {196, 196, 196},
+     {101, 101, 101}, {99, 99, 99}, {184, 184, 184}, 1000},
 };
 
 // Colour = full colour x shade, rounded half up; shade in millionths.
@@ -173,6 +181,11 @@ void PaintBee(Canvas& c, const char* const* middle, int frame, const BeeColours&
       } else if (int s = DarkShade(letter); s >= 0) {
         const int64_t deep = 1000000 - int64_t(v.darkDepth) * (1000 - s);
         c.pixel[y][x] = Shaded(frame == 3 && !headOrTail ? v.darkFrame3 : v.dark, deep);
+      } else if (letter == 'A' || letter == 'B') {
+        const Rgb low = letter == 'A' ? v.midLowest : v.midLow;
+        c.pixel[y][x] = Ink(low.r, low.g, low.b);
+      } else if (letter == '0') {
+        c.pixel[y][x] = Ink(v.lightLow.r, v.lightLow.g, v.lightLow.b);
       } else if (int m = MidShade(letter); m >= 0) {
         c.pixel[y][x] = Shaded(v.mid, m * 1000);
       } else {
