@@ -22,7 +22,7 @@ void PaintFourTurns(const Canvas& quarter, Canvas& to, int a, int b) {
     const Canvas& from = turned[k % 2];
     for (int y = 0; y < from.height; ++y)
       for (int x = 0; x < from.width; ++x)
-        if (from.pixel[y][x] != kNoInk) to.pixel[y][x] = from.pixel[y][x];
+        if (from.pixel[y][x] != kNoInk) PaintPixel(to, x, y, from.pixel[y][x]);
     if (k == 3) break;
     Canvas& next = turned[(k + 1) % 2];
     ClearCanvas(next, from.width, from.height);
@@ -34,12 +34,6 @@ void MirrorLeftHalf(Canvas& canvas) {
   for (int y = 0; y < canvas.height; ++y)
     for (int x = 0; x < canvas.width / 2; ++x)
       canvas.pixel[y][canvas.width - 1 - x] = canvas.pixel[y][x];
-}
-
-void MirrorRightHalf(Canvas& canvas) {
-  for (int y = 0; y < canvas.height; ++y)
-    for (int x = 0; x < canvas.width / 2; ++x)
-      canvas.pixel[y][x] = canvas.pixel[y][canvas.width - 1 - x];
 }
 
 void DerivePixels(Canvas& canvas, PixelRule rule, const void* context) {

@@ -21,10 +21,9 @@ void PaintQuarterTurn(const Canvas& from, Canvas& to, int a, int b);
 // quarters, for pictures with four-fold symmetry drawn from one quarter.
 void PaintFourTurns(const Canvas& quarter, Canvas& to, int a, int b);
 
-// The right half becomes the mirror image of the left half (pixel
-// width - 1 - x shows pixel x), or the other way round.
+// The right half becomes the mirror image of the left half: pixel
+// width - 1 - x shows pixel x.
 void MirrorLeftHalf(Canvas& canvas);
-void MirrorRightHalf(Canvas& canvas);
 
 // Pixel (x, y) of `canvas` takes rule(pixel, x, y, context) wherever it is
 // inked; a rule returning kNoInk empties the pixel.
