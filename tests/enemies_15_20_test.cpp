@@ -238,6 +238,9 @@ Material MothMaterial(uint32_t green) {
 TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
   BuildMothEnemySprites();
   std::map<uint32_t, uint32_t> blueOf[4];
+  int offLine[4] = {};
+  std::set<uint32_t> seen;
+  auto freshShade = [&](uint32_t green) { return seen.insert(green).second; };
   std::set<uint32_t> shades[4];
   std::set<uint32_t> variantColours[5];
   int materialPixels[3][4] = {};
@@ -266,6 +269,7 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
         if (m == kWing) want[0] = line(0.7612 * gg - 22.59), want[1] = line(0.964 * gg - 1.65), want[2] = line(0.3472 * gg + 159.65);
         if (m == kPale) want[0] = line(1.1 * r - 10.2), want[1] = line(0.94 * gg + 2.02), want[2] = line(0.4706 * b + 182.21);
         const int slack = (m == kWing || m == kPale) ? 1 : 0;
+        if (freshShade(green) && (R(blue) != want[0] || G(blue) != want[1] || B(blue) != want[2])) ++offLine[m];
         EXPECT_LE(std::abs(R(blue) - want[0]), slack) << x << ", " << y;
         EXPECT_LE(std::abs(G(blue) - want[1]), slack) << x << ", " << y;
         EXPECT_LE(std::abs(B(blue) - want[2]), slack) << x << ", " << y;
@@ -304,6 +308,10 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
         if (m == kShell) { EXPECT_EQ(B(red), 0); }
         if (m == kPale) { EXPECT_EQ(R(red), 255); }
       }
+  // The blue wing and pale shades one level off their lines: 13 of 30 and 4 of 15.
+  EXPECT_EQ(offLine[kShell], 0);
+  EXPECT_EQ(offLine[kWing], 13);
+  EXPECT_EQ(offLine[kPale], 4);
   // Material pixels per frame: shell, wing, pale shade, edge.
   const int kPixels[3][4] = {{526, 319, 131, 58}, {499, 370, 88, 29}, {505, 327, 100, 39}};
   for (int f = 0; f < 3; ++f)
