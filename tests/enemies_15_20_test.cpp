@@ -590,6 +590,7 @@ Tone BeeTone(int n, int x, int y) {
 TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
   BuildBeeEnemySprites();
   const int kTones[3][3] = {{242, 478, 168}, {220, 472, 140}, {228, 426, 128}};
+  int greyAbove = 0;  // grey mid pixels one level above the yellow bee's
   for (int v = 0; v < 5; ++v)
     for (int f = 0; f < 3; ++f) {
       const int n = 600 + 3 * v + f;
@@ -614,6 +615,7 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
           if (v == 4 && t == kMidTone) {
             const int d = R(c) - R(uint32_t(At(600 + f, x, y)));
             EXPECT_TRUE(d == 0 || d == 1);
+            greyAbove += d;
           }
         }
       EXPECT_EQ(counts[kDarkTone], kTones[f][0]);
@@ -625,6 +627,7 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
       for (int t = 1; t <= 3; ++t) { EXPECT_LE(hi[t] - lo[t], 23); }
       for (int x = 0; x < 48; ++x) { EXPECT_LT(At(n, x, 41), 0); }
     }
+  EXPECT_EQ(greyAbove, 55);
   // Full colours: the brightest pixel of each tone, frame by frame.
   struct Full { uint32_t dark[3], mid, light[3]; };
   const Full kFull[5] = {

@@ -4,6 +4,8 @@
 // The wings close and the body rises one row a frame. Each frame is a map of
 // tone and shade per pixel; a variant paints it in its three full colours,
 // darkened by the shade.
+#include <cstring>
+
 #include "art/builders.h"
 #include "art/enemies/canvas_ops_c.h"
 
@@ -143,19 +145,20 @@ struct BeeColours {
   // The darkest shades, chosen per variant within one level of the rule:
   // mid 'B' (frames 1 and 3), mid 'A' (frame 2 alone) and light '0'.
   Rgb midLow, midLowest, lightLow;
+  const char* liftedMid;  // mid letters drawn one level above the rule
   int darkDepth;  // 1000: the dark shade as drawn; otherwise deepened (1180) or eased (930)
 };
 constexpr BeeColours kVariants[5] = {
     {{76, 64, 0}, {121, 121, 108}, {197, 213, 106}, {73, 62, 0}, {197, 213, 106}, {196, 212, 106},
-     {100, 100, 89}, {99, 99, 88}, {184, 199, 99}, 1000},
+     {100, 100, 89}, {99, 99, 88}, {184, 199, 99}, "", 1000},
     {{124, 34, 0}, {167, 84, 84}, {223, 192, 84}, {120, 33, 0}, {223, 192, 84}, {223, 192, 83},
-     {137, 69, 69}, {134, 67, 67}, {208, 179, 78}, 1000},
+     {137, 69, 69}, {134, 67, 67}, {208, 179, 78}, "", 1000},
     {{43, 64, 0}, {84, 121, 197}, {172, 214, 190}, {41, 62, 0}, {172, 213, 190}, {171, 213, 189},
-     {70, 100, 162}, {68, 98, 159}, {160, 199, 177}, 1180},
+     {70, 100, 162}, {68, 98, 159}, {160, 199, 177}, "", 1180},
     {{41, 88, 0}, {82, 145, 82}, {169, 225, 81}, {39, 85, 0}, {169, 224, 81}, {168, 224, 81},
-     {68, 120, 68}, {67, 118, 67}, {158, 210, 76}, 930},
+     {68, 120, 68}, {67, 118, 67}, {158, 210, 76}, "", 930},
     {{60, 60, 60}, {121, 121, 121}, {197, 197, 197}, {58, 58, 58}, {197, 197, 197}, {196, 196, 196},
-     {101, 101, 101}, {99, 99, 99}, {184, 184, 184}, 1000},
+     {101, 101, 101}, {99, 99, 99}, {184, 184, 184}, "FG", 1000},
 };
 
 // Colour = full colour x shade, rounded half up; shade in millionths.
@@ -188,6 +191,7 @@ void PaintBee(Canvas& c, const char* const* middle, int frame, const BeeColours&
         c.pixel[y][x] = Ink(v.lightLow.r, v.lightLow.g, v.lightLow.b);
       } else if (int m = MidShade(letter); m >= 0) {
         c.pixel[y][x] = Shaded(v.mid, m * 1000);
+        if (std::strchr(v.liftedMid, letter) != nullptr) c.pixel[y][x] += 0x010101;
       } else {
         // Light shades keep one colour in every frame; only the brightest
         // pixels take their own frame's full colour.
