@@ -97,6 +97,26 @@ void ShiftCanvasRows(Canvas& canvas, int top, int bottom, int dx);
 // Rows top to bottom (inclusive) of `to` become those of `from` mirrored
 // left to right; both canvases have the same width.
 void MirrorCanvasRows(const Canvas& from, Canvas& to, int top, int bottom);
+// Fills `box` (left, top, right, bottom, both ends included) with one ink.
+void PaintBox(Canvas& canvas, int left, int top, int right, int bottom, uint32_t ink);
+// Paints onto `to` every inked pixel of `from` turned a clockwise quarter
+// turn: pixel (x, y) lands on (a - y, x - b). For a picture centred on
+// (cx, cy), a = cx + cy and b = cx - cy. Pixels already on `to` stay where
+// the turned picture has none.
+void PaintQuarterTurn(const Canvas& from, Canvas& to, int a, int b);
+// Paints onto `to` the picture `quarter` and its turns by one, two and three
+// quarters, for pictures with four-fold symmetry drawn from one quarter.
+void PaintFourTurns(const Canvas& quarter, Canvas& to, int a, int b);
+
+// The right half becomes the mirror image of the left half: pixel
+// width - 1 - x shows pixel x.
+void MirrorLeftHalf(Canvas& canvas);
+
+// Pixel (x, y) of `canvas` takes rule(pixel, x, y, context) wherever it is
+// inked; a rule returning kNoInk empties the pixel.
+using PixelRule = uint32_t (*)(uint32_t ink, int x, int y, const void* context);
+void DerivePixels(Canvas& canvas, PixelRule rule, const void* context);
+
 // Creates sprite `number` at the canvas size and plots every inked pixel.
 void PlotCanvas(int number, const Canvas& canvas);
 

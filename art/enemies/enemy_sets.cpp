@@ -5,10 +5,6 @@ namespace wimbolt {
 const uint32_t kUsualEnemyBodies[5] = {kEnemyViolet, kEnemyPink, kEnemyYellow, kEnemyGreen,
                                        kEnemyGrey};
 
-void PaintBox(Canvas& canvas, int left, int top, int right, int bottom, uint32_t ink) {
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) PaintPixel(canvas, x, y, ink);
-}
 
 void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,
                        int height) {

@@ -20,8 +20,6 @@ constexpr uint32_t kEnemyBrown = Ink(146, 74, 64);
 // green, grey.
 extern const uint32_t kUsualEnemyBodies[5];
 
-// Fills `box` (left, top, right, bottom, both ends included) with one ink.
-void PaintBox(Canvas& canvas, int left, int top, int right, int bottom, uint32_t ink);
 
 // Picture i becomes grids[i] painted on an empty width x height canvas.
 void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,

@@ -2,7 +2,7 @@
 // rod through its apex. The body rises over the three frames while its feet
 // stay on the ground, and the rod rises with it and reaches further out.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_c.h"
+#include "art/enemies/derived_colours.h"
 
 namespace wimbolt {
 namespace {

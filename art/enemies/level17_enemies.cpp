@@ -5,7 +5,7 @@
 // moth is shaded so; the blue, red, grey and olive moths are worked out from
 // it pixel by pixel.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_c.h"
+#include "art/enemies/derived_colours.h"
 
 namespace wimbolt {
 namespace {

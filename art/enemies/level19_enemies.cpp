@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_c.h"
+#include "art/enemies/derived_colours.h"
 
 namespace wimbolt {
 namespace {

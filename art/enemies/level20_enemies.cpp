@@ -3,7 +3,7 @@
 // fill colours. Frames 1 and 3 carry the upright cross with the colours
 // exchanged; frame 2 the turned cross, whose sectors lie between them.
 #include "art/builders.h"
-#include "art/enemies/canvas_ops_c.h"
+#include "art/enemies/derived_colours.h"
 
 namespace wimbolt {
 namespace {
