@@ -1,0 +1,206 @@
+#include "art/pictures/painted.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace wimbolt {
+
+uint32_t Rgb(double r, double g, double b) {
+  auto c = [](double v) { return uint32_t(std::lround(v < 0 ? 0 : v > 255 ? 255 : v)); };
+  return c(r) << 16 | c(g) << 8 | c(b);
+}
+
+uint32_t Mix(uint32_t a, uint32_t b, double t) {
+  return Rgb(Red(a) + (Red(b) - Red(a)) * t, Green(a) + (Green(b) - Green(a)) * t,
+             Blue(a) + (Blue(b) - Blue(a)) * t);
+}
+
+uint32_t Scale(uint32_t c, double f) { return Rgb(Red(c) * f, Green(c) * f, Blue(c) * f); }
+
+double Ramp(double v, double v0, double v1) {
+  const double t = (v - v0) / (v1 - v0);
+  return t < 0 ? 0 : t > 1 ? 1 : t;
+}
+
+uint32_t Along(const uint32_t* stops, int count, double t) {
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  const double at = t * (count - 1);
+  const int i = std::min(int(at), count - 2);
+  return Mix(stops[i], stops[i + 1], at - i);
+}
+
+namespace {
+
+struct Pixel {
+  int x, y;
+  char key;
+  uint32_t colour;
+  bool kept;
+};
+
+// The fitting pass. Kept pixels (pinned, or of a kept letter) never change,
+// and no other pixel may take one of their colours. The rest are nudged by
+// single levels to new shades, or merged into a neighbour's shade, until the
+// picture holds exactly the wanted number of colours with none of the free
+// ones over its reuse limit.
+class Fitter {
+ public:
+  Fitter(const Painting& p, const FitPart& part, std::vector<Pixel>& pixels)
+      : p_(p), part_(part), px_(pixels) {
+    index_.assign(p.width * p.height, -1);
+    for (size_t i = 0; i < px_.size(); ++i) {
+      Pixel& q = px_[i];
+      const bool inPart = part.keys == nullptr || std::strchr(part.keys, q.key) != nullptr;
+      if (!inPart || q.kept) kept_.insert(q.colour);
+      if (!inPart) continue;
+      index_[q.y * p.width + q.x] = int(i);
+      ++count_[q.colour];
+      if (!q.kept) free_.push_back(int(i));
+    }
+  }
+
+  void Run() {
+    const int limit = part_.maxUse > 0 ? part_.maxUse : 1 << 20;
+    for (int i : free_) {
+      Pixel& q = px_[i];
+      if (q.colour == 0 || kept_.count(q.colour) || count_[q.colour] > limit) Nudge(q);
+    }
+    for (int reach = 1; reach <= 3 && Distinct() > part_.distinct; ++reach) Merge(reach, limit);
+    if (Distinct() < part_.distinct) Split();
+  }
+
+ private:
+  int Distinct() const { return int(count_.size()); }
+
+  bool Allowed(char key, uint32_t c) const {
+    if (c == 0) return false;
+    return p_.allowed == nullptr || p_.allowed(key, c);
+  }
+
+  void Move(Pixel& q, uint32_t to) {
+    if (--count_[q.colour] == 0) count_.erase(q.colour);
+    q.colour = to;
+    ++count_[to];
+  }
+
+  // A colour no pixel has yet, a level or a few away from the pixel's own.
+  void Nudge(Pixel& q) {
+    const int c[3] = {Red(q.colour), Green(q.colour), Blue(q.colour)};
+    for (int d = 1; d < 40; ++d)
+      for (int s = 0; s < 6; ++s) {
+        int n[3] = {c[0], c[1], c[2]};
+        n[(s / 2 + q.x + q.y) % 3] += (s % 2 ? -d : d);
+        if (n[0] < 0 || n[1] < 0 || n[2] < 0 || n[0] > 255 || n[1] > 255 || n[2] > 255) continue;
+        const uint32_t to = uint32_t(n[0] << 16 | n[1] << 8 | n[2]);
+        if (count_.count(to) || kept_.count(to) || !Allowed(q.key, to)) continue;
+        Move(q, to);
+        return;
+      }
+  }
+
+  // Colours on few pixels are painted over with the nearest colour of a
+  // neighbour of the same part, fewest-used colours first.
+  void Merge(int reach, int limit) {
+    std::map<uint32_t, std::vector<int>> owners;
+    for (int i : free_) owners[px_[i].colour].push_back(i);
+    std::vector<std::pair<int, int>> order;  // (pixels, first pixel)
+    for (auto& [c, list] : owners) order.push_back({int(list.size()), list[0]});
+    std::sort(order.begin(), order.end());
+    for (auto [size, first] : order) {
+      if (Distinct() <= part_.distinct) return;
+      const uint32_t c = px_[first].colour;
+      if (count_[c] != size) continue;
+      std::vector<std::pair<int, uint32_t>> moves;
+      std::unordered_map<uint32_t, int> taken;
+      bool ok = true;
+      for (int i : owners[c]) {
+        const Pixel& q = px_[i];
+        uint32_t best = 0;
+        int bestDistance = 1 << 30;
+        for (int dy = -reach; dy <= reach; ++dy)
+          for (int dx = -reach; dx <= reach; ++dx) {
+            const int x = q.x + dx, y = q.y + dy;
+            if (x < 0 || y < 0 || x >= p_.width || y >= p_.height) continue;
+            const int j = index_[y * p_.width + x];
+            if (j < 0 || px_[j].kept || px_[j].key != q.key) continue;
+            const uint32_t n = px_[j].colour;
+            if (n == c || count_[n] + taken[n] >= limit || !Allowed(q.key, n)) continue;
+            const int distance = std::abs(Red(n) - Red(c)) + std::abs(Green(n) - Green(c)) +
+                                 std::abs(Blue(n) - Blue(c));
+            if (distance < bestDistance) bestDistance = distance, best = n;
+          }
+        if (bestDistance == 1 << 30) {
+          ok = false;
+          break;
+        }
+        ++taken[best];
+        moves.push_back({i, best});
+      }
+      if (!ok) continue;
+      for (auto [i, to] : moves) Move(px_[i], to);
+    }
+  }
+
+  // Shared colours give pixels to new shades of their own, most-used first.
+  void Split() {
+    std::map<uint32_t, std::vector<int>> owners;
+    for (int i : free_) owners[px_[i].colour].push_back(i);
+    std::vector<std::pair<int, int>> order;  // (-pixels, first pixel)
+    for (auto& [c, list] : owners)
+      if (list.size() > 1) order.push_back({-int(list.size()), list[0]});
+    std::sort(order.begin(), order.end());
+    for (auto [size, first] : order) {
+      const auto& list = owners[px_[first].colour];
+      for (size_t k = list.size() - 1; k > 0 && Distinct() < part_.distinct; --k)
+        Nudge(px_[list[k]]);
+      if (Distinct() >= part_.distinct) return;
+    }
+  }
+
+  const Painting& p_;
+  const FitPart& part_;
+  std::vector<Pixel>& px_;
+  std::vector<int> free_;
+  std::vector<int> index_;
+  std::unordered_set<uint32_t> kept_;
+  std::unordered_map<uint32_t, int> count_;
+};
+
+std::vector<Pixel> Paint(const Painting& p) {
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const char key = p.rows[y][x];
+      if (key == '.') continue;
+      Pixel q{x, y, key, p.paint(key, x, y), false};
+      for (const char* k = p.keptKeys; k && *k; ++k) q.kept |= *k == key;
+      for (int i = 0; i < p.pinCount; ++i)
+        if (p.pins[i].x == x && p.pins[i].y == y) q.colour = p.pins[i].colour, q.kept = true;
+      pixels.push_back(q);
+    }
+  for (int i = 0; i < p.partCount; ++i) Fitter(p, p.parts[i], pixels).Run();
+  return pixels;
+}
+
+}  // namespace
+
+void BuildPainting(const Painting& painting) {
+  static std::map<int, std::vector<Pixel>> painted;
+  auto it = painted.find(painting.number);
+  if (it == painted.end()) it = painted.emplace(painting.number, Paint(painting)).first;
+  NewSprite(painting.number, painting.width, painting.height);
+  BeginDrawing(SpriteDrawTarget(painting.number));
+  for (const Pixel& q : it->second)
+    PlotPixel(q.x, q.y, MakeColour(Red(q.colour), Green(q.colour), Blue(q.colour)));
+  EndDrawing();
+}
+
+}  // namespace wimbolt
