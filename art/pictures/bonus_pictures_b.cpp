@@ -235,6 +235,128 @@ const FitPart kFloppyFit[] = {{"NbLpqrstSidBD", 352, 0}, {"oFWREGH", 108, 0},
 const Painting kFloppyPainting = {SPR_RUNNER_FLOPPY, 33, 33, kFloppy, PaintFloppy, "oWR",
                                   kFloppyPins, Count(kFloppyPins), kFloppyFit, 3, FloppyShade};
 
+// The diamond, lit from the upper left: T its flat top edge, r the even rim
+// of the crown and girdle, p the pavilion's rim, navy where a side keeps its
+// column and lighter row by row after; c the white crown and girdle with W its
+// commonest near-white, the lavender facet lines L M Q and the girdle band g;
+// below the girdle the lit left pavilion a, the bright centre band C with its
+// lavender left line n, and the shaded right pavilion s with its darker
+// stroke K.
+const char* const kDiamond[33] = {
+    ".........TTTTTTTTTTTTTTTTTT.........",
+    "........rccccccccccccccccccr........",
+    ".......rcWcLcccWWWWcMcccWWcWr.......",
+    "......rWWcccLWWWWWWccMWWWWWccr......",
+    ".....rWWWWcLcWWWWWWcMcWWWWWWcQr.....",
+    "....rWWWWWcLcWWWWWWcMcWWWWWWccQr....",
+    "...rWWWWWWcLcWWWcccMcccccccccQccr...",
+    "..rccccccccLcccccccccccMcccccQcccr..",
+    ".rccccccccLccccccccccccMccccccQcccr.",
+    "rccWccccccLcgggggggggggggcccccQccccr",
+    "rccccccccccgggggggCCCCCCcccccccccccr",
+    ".paaaaaaaaaaaaaaaaCCCCCCssssssssssp.",
+    ".paaaaaaaaaaaaaaaaCCCCCCssssssssssp.",
+    "..paaaaaaaaaaaCCCCCCCCCCsssssssssp..",
+    "...paaaaaaaaaaCCCCCCssssssssssssp...",
+    "....paaaaaaaaaCCCCCCsssssssssssp....",
+    "....paaaaaaaaaCCCCCCsssssssssssp....",
+    ".....paaaaaaaaCCCCCCssssssssssp.....",
+    "......paaaaaaaCCCCCCsssKsssssp......",
+    ".......paaaaaaCCCCCCsssKssssp.......",
+    "........paaaanCCCCCCssKssssp........",
+    "........paaaanaCCCCCssKssssp........",
+    ".........paaaanCCCCCsKssssp.........",
+    "..........paaanCCCCWsssssp..........",
+    "...........paaaaCCCCssssp...........",
+    "............paaaCCCCsssp............",
+    "............paaaCCCCsssp............",
+    ".............paaaCCsssp.............",
+    "..............paaCCssp..............",
+    "...............paCCsp...............",
+    "................pCCsp...............",
+    "................pCCp................",
+    ".................pp.................",
+};
+
+// Rows in which a pavilion side keeps its column, the left side's then the right's.
+bool KeepsColumn(int y, bool right) {
+  return y == 12 || y == 16 || y == 21 || y == 26 || y == (right ? 30 : 31);
+}
+
+uint32_t PaintDiamond(char key, int x, int y) {
+  switch (key) {
+    case 'T': return Rgb(111 + (x % 2), 111, 172);
+    case 'r': return Rgb(86 + (y % 3), 87 + (y % 2), 154 + (x > 17));
+    case 'p': {
+      const bool right = x > 17;
+      int since = 0, run = 1;
+      while (y - since > 11 && !KeepsColumn(y - since, right)) ++since;
+      while (y + run < 32 && !KeepsColumn(y + run, right)) ++run;
+      run += since;
+      const uint32_t navy = Mix(0x18185A, 0x10104A, Ramp(y, 12, 31));
+      uint32_t light = Mix(0x8E8EC2, 0x6D71B3, Ramp(y, 11, 25));
+      if (right) light = Mix(light, 0x20207A, 0.45);
+      if (y == 11) return right ? Mix(0x8E8EC2, 0x20207A, 0.45) : 0x8E8EC2;
+      return Mix(navy, light, double(since) / (run - 1 > 0 ? run - 1 : 1));
+    }
+    case 'W': return 0xFEFEFF;
+    case 'c': {
+      if (y == 1) return x % 3 ? 0xD1D8F0 : Mix(0xF8F8FD, 0xD8DEF2, x / 35.0);
+      const double wave = 0.5 + 0.5 * std::sin(x * 1.7 + y * 0.9);
+      return Mix(0xFDFDFF, 0xE2E6F5, wave * (0.4 + 0.06 * y));
+    }
+    case 'L': return Mix(0xA7AAD8, 0xC4C7E6, Ramp(y, 2, 9));
+    case 'M': return Rgb(186 + (y % 2), 190 - (y % 3), 225);
+    case 'Q': return Rgb(165 + (y % 3), 174 - (y % 2), 220);
+    case 'g': return Mix(0xBBBFE2, 0xD0D4EC, std::fabs(x - 17) / 8.0);
+    case 'a':
+      if (y <= 13 && x <= 10) return Rgb(253 - (x % 2), 252, 254);
+      if (y <= 12) return Rgb(209 + (x % 3), 213, 237);
+      if (y <= 18) return Mix(0xF2F4FB, 0xE6E9F5, Ramp(y, 14, 18));
+      if (y <= 23) return Mix(0xCCD0EA, 0xC2C6E6, Ramp(y, 19, 23));
+      return Mix(0xB8BCDF, 0xACB0D9, Ramp(y, 24, 29));
+    case 'C':
+      if (y <= 23) return Rgb(252 - (x % 2), 252, 254);
+      if (y <= 28) return Mix(0xE4EAF6, 0xD6DCF0, Ramp(y, 24, 28));
+      return Mix(0xB8BFE3, 0xAEB4DD, Ramp(y, 29, 31));
+    case 'n': return Rgb(150, 154, 205);
+    case 'K': return y < 20 ? Rgb(122, 127, 192) : Rgb(92, 99, 166);
+    default: {  // s, the shaded right pavilion, darkening towards the rim
+      uint32_t c = y <= 13 ? 0xCCD1EB : y <= 18 ? 0xACB2DC : y <= 23 ? 0x9193CB : 0x898CCA;
+      return Mix(c, 0x8486C6, Ramp(x, 22, 33) * 0.6);
+    }
+  }
+}
+
+bool DiamondShade(char, uint32_t c) {
+  const int r = Red(c), g = Green(c), b = Blue(c);
+  const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
+  return b > r && b > g && r - g <= 3 && g - r <= 15 && luma > 118;
+}
+
+const PinnedPixel kDiamondPins[] = {
+    {9, 0, 0x434388},   {26, 0, 0x434388},  {24, 0, 0x696CAC},  {25, 0, 0x5E60A5},
+    {9, 1, 0xD6D6EB},   {1, 9, 0xD6D6EB},   {12, 3, 0x979BD0},  {21, 3, 0x7F82C1},
+    {30, 8, 0x9299CD},  {24, 9, 0x8F94CA},  {26, 2, 0xFFFFFF},  {4, 13, 0xFFFFFF},
+    {5, 14, 0xFFFFFF},  {7, 17, 0xFFFFFF},  {14, 22, 0x7F83C0}, {21, 22, 0x404997},
+    {20, 30, 0x070935}, {31, 16, 0x0B0B3A}, {4, 16, 0x0C0C3D}, {1, 12, 0x181854},
+    {8, 21, 0x111349},  {12, 26, 0x101049}, {16, 31, 0x14144F}, {19, 31, 0x131450},
+    {4, 15, 0x7A7AB4},  {8, 20, 0x8487BA},  {12, 25, 0x6D71B3}, {1, 11, 0x8E8EC2},
+    {27, 20, 0x3F4892}, {26, 21, 0x525DA6}, {24, 23, 0x62669F}, {22, 25, 0x6467A8},
+    {19, 29, 0x6A6EA8}, {20, 23, 0x797DBE}, {32, 9, 0xEAF0FA},
+    // Near-whites with no blue cast.
+    {33, 9, 0xFEFFFF},  {3, 9, 0xFEFEFF},   {2, 10, 0xFDFDFD},  {3, 10, 0xFCFCFC},
+    {4, 10, 0xFEFEFE},  {32, 10, 0xFBFBFB}, {33, 10, 0xFDFEFE}, {2, 11, 0xFCFDFD},
+    {3, 11, 0xFEFEFE},  {5, 11, 0xFAFAFA},  {2, 12, 0xFBFBFB},  {3, 12, 0xFDFDFD},
+    {3, 13, 0xFCFCFC},  {8, 2, 0xFEFEFE},   {9, 3, 0xFDFDFD},   {13, 2, 0xFCFCFC},
+    {14, 2, 0xFEFFFF},  {22, 2, 0xFBFBFB},  {23, 2, 0xFDFDFD},  {27, 3, 0xFEFEFE},
+    {31, 9, 0xFCFDFD},
+};
+
+const FitPart kDiamondFit[] = {{nullptr, 510, 12}};
+const Painting kDiamondPainting = {SPR_RUNNER_DIAMOND, 36, 33, kDiamond, PaintDiamond, "W",
+                                   kDiamondPins, Count(kDiamondPins), kDiamondFit, 1, DiamondShade};
+
 }  // namespace
 
 void BuildFirTreeSprite() { BuildPlaceholderSprites(51); }
@@ -244,7 +366,7 @@ void BuildRingSprite() { BuildPlaceholderSprites(58); }
 void BuildLateRunnerItemSprites() {
   BuildPlaceholderSprite(63, SPR_RUNNER_RAINBOW_EMBLEM);
   BuildPlaceholderSprite(63, SPR_RUNNER_PUZZLE_CUBE);
-  BuildPlaceholderSprite(63, SPR_RUNNER_DIAMOND);
+  BuildPainting(kDiamondPainting);
   BuildPainting(kFloppyPainting);
 }
 

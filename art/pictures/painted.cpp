@@ -91,19 +91,23 @@ class Fitter {
     ++count_[to];
   }
 
-  // A colour no pixel has yet, a level or a few away from the pixel's own.
+  // The nearest colour no pixel has yet: a level or a few away from the
+  // pixel's own, nearer steps first.
   void Nudge(Pixel& q) {
     const int c[3] = {Red(q.colour), Green(q.colour), Blue(q.colour)};
-    for (int d = 1; d < 40; ++d)
-      for (int s = 0; s < 6; ++s) {
-        int n[3] = {c[0], c[1], c[2]};
-        n[(s / 2 + q.x + q.y) % 3] += (s % 2 ? -d : d);
-        if (n[0] < 0 || n[1] < 0 || n[2] < 0 || n[0] > 255 || n[1] > 255 || n[2] > 255) continue;
-        const uint32_t to = uint32_t(n[0] << 16 | n[1] << 8 | n[2]);
-        if (count_.count(to) || kept_.count(to) || !Allowed(q.key, to)) continue;
-        Move(q, to);
-        return;
-      }
+    for (int d = 1; d < 48; ++d)
+      for (int dr = -d; dr <= d; ++dr)
+        for (int dg = -(d - std::abs(dr)); dg <= d - std::abs(dr); ++dg)
+          for (int sign = -1; sign <= 1; sign += 2) {
+            const int db = sign * (d - std::abs(dr) - std::abs(dg));
+            if (db == 0 && sign > 0) continue;
+            const int r = c[0] + dr, g = c[1] + dg, b = c[2] + db;
+            if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) continue;
+            const uint32_t to = uint32_t(r << 16 | g << 8 | b);
+            if (count_.count(to) || kept_.count(to) || !Allowed(q.key, to)) continue;
+            Move(q, to);
+            return;
+          }
   }
 
   // Colours on few pixels are painted over with the nearest colour of a
