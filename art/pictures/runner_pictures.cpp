@@ -1,14 +1,299 @@
-// Placeholder pictures until this art is drawn: the mallet (level 4), the
-// green card (level 6) and the runner pictures of levels 7 to 12.
+// Runner pictures: the mallet (level 4), the green card (level 6) and the
+// pictures of levels 7 to 12.
+#include <cmath>
+#include <cstring>
+
 #include "art/builders.h"
+#include "art/pictures/painted.h"
 
 namespace wimbolt {
+
+namespace {
+
+// The flag, a red-white-red tricolour with a red leaf, glossy above row 13:
+// its frame F f (top, red and grey), S (sides), M m (bottom, maroon and grey);
+// one pixel inside it p (pale pink over the red bands), P (the pink side
+// columns), e (the pale pink band edges), then q (the saturated red beside the
+// edges), r (the red fill), W (pure white), w (near white below the gloss
+// edge); the leaf L, its stem s and its soft edge l.
+const char* const kFlag[28] = {
+    "FFFFFFFFFFffffffffffffffffffffFFFFFFFFFF",
+    "SppppppppeWWWWWWWWWWWWWWWWWWWWeppppppppS",
+    "SPrrrrrrqeWWWWWWWWWWWWWWWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWWWWWWWWWWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWWWWllWWWWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWWWlLLlWWWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWWllLLllWWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWlLLLLLLlWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWlLLLLLLlWWWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWWlllLLLLLLlllWWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWWlLLlLLLLLLlLLlWWWeqrrrrrrPS",
+    "SPrrrrrrqeWWlLLLlLLLLLLlLLLlWWeqrrrrrrPS",
+    "SPrrrrrrqeWlLLLLLLLLLLLLLLLLlWeqrrrrrrPS",
+    "SPrrrrrrqewwLLLLLLLLLLLLLLLLwweqrrrrrrPS",
+    "SPrrrrrrqewwLLLLLLLLLLLLLLLLwweqrrrrrrPS",
+    "SPrrrrrrqewwlLLLLLLLLLLLLLLlwweqrrrrrrPS",
+    "SPrrrrrrqewwwlLLLLLLLLLLLLlwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwlLLLLLLLLLLlwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwLLLLLLLLLLwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwllssllwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwwlsslwwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwwlsslwwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwwlsslwwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwwwsswwwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwwwWWwwwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqewwwwwwwwwWwwwwwwwwwweqrrrrrrPS",
+    "SPrrrrrrqeWWWWWWWWWWWWWWWWWWWWeqrrrrrrPS",
+    "MMMMMMMMMMmmmmmmmmmmmmmmmmmmmmMMMMMMMMMM",
+};
+
+uint32_t PaintFlag(char key, int x, int y) {
+  const double off = std::fabs(x - 19.5), down = (y - 1) / 25.0;
+  const bool lit = y <= 12;
+  switch (key) {
+    case 'F': return Rgb(224 - (off - 15) * 0.8, 24 + (off - 15) * 0.5, 39);
+    case 'f': return 0xEAEAEA;
+    case 'M': return Rgb(126 + (off - 15) * 0.8, 18, 25);
+    case 'm': return Rgb(146 - off * 0.6, 146 - off * 0.6, 146 - off * 0.6);
+    case 'S': return Mix(0xDE212D, 0x8C151F, down);
+    case 'p': return Rgb(252, 196 - (19.5 - off) * 0.9, 202 - (19.5 - off));
+    case 'P': return Mix(0xF5ACB2, 0xC8606C, down);
+    case 'e': return lit ? Rgb(250, 192 - y, 198 - y) : Rgb(236, 166 - (y - 13), 172 - (y - 13));
+    case 'q': return lit ? Rgb(240, 70 - y, 84 - y) : Rgb(222, 34 - (y - 13) * 0.6, 48 - (y - 13) * 0.6);
+    case 'r': {
+      const double side = std::fabs(off - 15.5) / 3.5;  // 0 mid-band, 1 by its edges
+      if (lit) return Mix(Rgb(244, 136, 142 - 4 * side), Rgb(244, 92, 103), Ramp(y, 2, 12) + 0.05 * side);
+      return Mix(Rgb(229, 80, 91 - 3 * side), Rgb(216, 40, 53), Ramp(y, 13, 26) + 0.05 * side);
+    }
+    case 'W': return 0xFFFFFF;
+    case 'w': return Rgb(252 - (y - 13) * 0.4, 252 - (y - 13) * 0.4, 253 - (y - 13) * 0.3);
+    case 'L': {
+      if (lit) return Rgb(255, 65 + off * 0.7, 65 + off * 0.7);
+      const double t = Ramp(y, 13, 18);
+      const double gb = 51 - 27 * t + off * 0.5;
+      return Rgb(242 + 9 * t, gb, gb);
+    }
+    case 's': {
+      const double gb = 153 + 35 * Ramp(y, 19, 23);
+      return Rgb(251 + 2 * Ramp(y, 19, 23), gb, gb);
+    }
+    default: {  // l, the leaf's soft edge blended with the white
+      const double gb = lit ? 160 + off * 2 : 140 + off * 2 + (y - 13) * 1.5;
+      return Rgb(lit ? 255 : 250, gb, gb);
+    }
+  }
+}
+
+bool FlagShade(char key, uint32_t c) {
+  if (key == 'L' || key == 'l' || key == 's') return Green(c) == Blue(c) && Red(c) >= Green(c);
+  if (key == 'f' || key == 'm' || key == 'w') return true;
+  return Red(c) > Green(c) + 20;
+}
+
+const PinnedPixel kFlagPins[] = {{16, 18, 0xFB0000}, {23, 18, 0xFB0000}};
+const FitPart kFlagFit[] = {{nullptr, 622, 0}};
+
+const Painting kFlagPainting = {SPR_RUNNER_FLAG, 40, 28, kFlag, PaintFlag, "W", kFlagPins,
+                                Count(kFlagPins), kFlagFit, 1, FlagShade};
+
+// The portable radio, lit from above. Cool greys: H h the highlight along the
+// casing's top, c its face, o its darker outer columns, B the darkest bottom
+// row, L the lighter ledge under the panels, G the grille's border, C the
+// dial frame's corners. Neutral greys: the grille's near-black slats k and
+// dark grey slats g, the dial's frame D, face d and scale marks m, the
+// knob's ribbed inner column n and dark outer one K, the antenna a. Red: the
+// dial's bar R.
+const char* const kRadio[27] = {
+    ".....................aaa.....",
+    "..................aaaaaa.....",
+    "................aaaaaa.......",
+    ".............aaaaaa..........",
+    "...........aaaaaa............",
+    ".........aaaaaa..............",
+    "......aaaaaaa................",
+    "hhhhHHHHHHHHHHHHHHHHHHhhhhh..",
+    "oocccccccccccccccccccccccoo..",
+    "oocccccccccccccccccccccccoo..",
+    "ooGGGGGGGGGGGGGGcCDDDDDDCoonK",
+    "ooGggggggggggggGcDddddddDoonK",
+    "ooGkkkkkkkkkkkkGcDmdmdmdDoonK",
+    "ooGggggggggggggGcDRRRRRRDoonK",
+    "ooGkkkkkkkkkkkkGcDRRRRRRDoonK",
+    "ooGggggggggggggGcDddddddDoonK",
+    "ooGkkkkkkkkkkkkGcDmdmdmdDoo..",
+    "ooGggggggggggggGcDddddddDoo..",
+    "ooGkkkkkkkkkkkkGcDmdmdmdDoo..",
+    "ooGggggggggggggGcDddddddDoo..",
+    "ooGkkkkkkkkkkkkGcDmdmdmdDoo..",
+    "ooGggggggggggggGcDddddddDoo..",
+    "ooGGGGGGGGGGGGGGcCDDDDDDDoo..",
+    "ooLLLLLLLLLLLLLLLLLLLLLLLoo..",
+    "oocccccccccccccccccccccccoo..",
+    "oocccccccccccccccccccccccoo..",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBB..",
+};
+
+uint32_t CoolGrey(double v, double x) { return Rgb(v, v + 2 + x * 0.02, v + 4 + x * 0.03); }
+
+uint32_t PaintRadio(char key, int x, int y) {
+  static const uint32_t kFace[4] = {0xBFC4C6, 0xA9ADB0, 0x8C9093, 0x4B4B4C};
+  switch (key) {
+    case 'H': return 0xE5E7E8;
+    case 'h': return Rgb(222 - std::fabs(x - 13) * 0.8, 225 - std::fabs(x - 13) * 0.7, 227);
+    case 'c': case 'o': {
+      const uint32_t c = Along(kFace, 4, std::pow(Ramp(y, 8, 25), 1.3));
+      const double edge = key == 'o' ? 0.92 - 0.03 * (x == 0 || x == 26) : 1 - 0.02 * std::fabs(x - 13) / 13;
+      return Rgb(Red(c) * edge, Green(c) * edge + 0.5, Blue(c) * edge + 1);
+    }
+    case 'B': return Rgb(50 + x % 3, 50 + x % 3, 51 + x % 3 + (x % 2));
+    case 'L': return CoolGrey(150 - std::fabs(x - 13) * 0.6, x);
+    case 'G': {
+      if (y == 22) return CoolGrey(48 + x * 0.3, x);
+      if (y == 10) return x <= 3 || x >= 14 ? CoolGrey(110 - y, x) : CoolGrey(20 + x % 4, x);
+      return y % 2 ? CoolGrey(150 - y * 2, x) : CoolGrey(30 + y, x);
+    }
+    case 'C': return CoolGrey(70 + y * 0.5, x);
+    case 'k': { const double v = 12 + std::fabs(x - 8.5) * 0.7 + (y - 12) * 0.3; return Rgb(v, v, v); }
+    case 'g': { const double v = 58 + (y - 11) * 3 + std::fabs(x - 8.5) * 0.8; return Rgb(v, v, v); }
+    case 'D': { const double v = 72 + (y - 10) * 0.8 + (x - 17) * 0.5; return Rgb(v, v, v); }
+    case 'd': { const double v = 237 - 81 * Ramp(y, 11, 21) - (x - 18) * 0.3; return Rgb(v, v, v); }
+    case 'm': { const double v = 190 - 60 * Ramp(y, 12, 20) - (x - 18) * 0.5; return Rgb(v, v, v); }
+    case 'R': return y == 13 ? Rgb(215 - (x - 18) * 0.5, 84, 84) : Rgb(208 - (x - 18) * 0.5, 33, 33);
+    case 'n': { const double v = y % 2 ? 92 : 58; return Rgb(v, v, v); }
+    case 'K': { const double v = 34 + (y - 10) * 1.5; return Rgb(v, v, v); }
+    default: {  // a, the antenna: near-black at both ends of a row, lighter between
+      const int first = kRadio[y][0] == 'a' ? 0 : int(std::strchr(kRadio[y], 'a') - kRadio[y]);
+      const int last = int(std::strrchr(kRadio[y], 'a') - kRadio[y]);
+      const double mid = (first + last) / 2.0, half = (last - first) / 2.0;
+      const double v = y == 0 ? 20 + (x - 21) * 8 : 8 + 140 * (1 - std::fabs(x - mid) / half) - y * 0.5;
+      return Rgb(v, v, v);
+    }
+  }
+}
+
+bool RadioShade(char key, uint32_t c) {
+  const int r = Red(c), g = Green(c), b = Blue(c);
+  if (std::strchr("HhcoBLGC", key)) return b - r >= 1 && b - r <= 8 && g >= r && g <= b;
+  if (key == 'R') return r > g && g == b;
+  return r == g && g == b && r > 0 && r < 255;
+}
+
+const PinnedPixel kRadioPins[] = {
+    {1, 25, 0x4B4B4C},  {0, 26, 0x1B1B1D},  {26, 26, 0x1D1D1D}, {8, 12, 0x0C0C0C},
+    {18, 11, 0xECECEC}, {19, 11, 0xEDEDED}, {18, 21, 0x9C9C9C}, {19, 21, 0x9D9D9D},
+    {8, 6, 0x949494},   {6, 6, 0x010101},   {0, 8, 0xB6BBBE},   {12, 8, 0xBFC4C6},
+};
+const FitPart kRadioFit[] = {{nullptr, 284, 0}};
+const Painting kRadioPainting = {SPR_RUNNER_RADIO, 29, 27, kRadio, PaintRadio, "H", kRadioPins,
+                                 Count(kRadioPins), kRadioFit, 1, RadioShade};
+
+// The mug of a brown drink, seen from slightly above, lit from the front. Its
+// outline O, whose outermost pixels fade toward black in fifteen steps (1 the
+// darkest .. F the lightest); the mouth: p the far lip, i the flat inside of
+// the cup, k its left wall, d the drink, h the highlight along the rim's inner
+// right side, n the near lip; b the body, shaded column by column, with the
+// monogram M; s the base band; the handle: a its arms, w its outer bar, o
+// the opening between them.
+const char* const kMug[32] = {
+    "......1555666677777881..........",
+    "...18DOOOOOOOOOOOOOOOOD1........",
+    ".1DOOOppppppppppppppppOOD2......",
+    "2OOiiiiiiiiiiiiiiiiiiiiiOO2.....",
+    "8OiiiiiiiiiiiiiiiiiiiiiiiOE.....",
+    "8OkkkkkkkdddddddddhhhhhhhhO2....",
+    "9OkkkkdddddddddddddddhhhhhO9....",
+    "9OkkkdddddddddddddddddhhhhOE....",
+    "OOkkkdddddddddddddddddhhhOOOE2..",
+    "OOkkkkkdddddddddddddhhhhhOOOww9.",
+    "OOnnnnnnnnnnnnnnnnnnnnnnnOOOwwO3",
+    "OOnnnnnnnnnnnnnnnnnnnnnnnaaawwOO",
+    "OObbbbbbbbbbbbbbbbbbbbbbbaaawwOO",
+    "OObbbbbbbbbbbbbbbbbbbbbbbooOwwOO",
+    "OObbbbMMMMMMbbbMMbbbMMbbbooOwwOO",
+    "OObbbbMMbbbMMbbMMbbbMMbbbooOwwOO",
+    "OObbbbMMbbbMMbbMMbMbMMbbbooOwwOO",
+    "OObbbbMMMMMMbbbMMbMbMMbbbooOwwOO",
+    "OObbbbMMMMMMbbbMMbMbMMbbbooOwwOO",
+    "OObbbbMMbbbMMbbMMMMMMMbbbOOOwwOO",
+    "OObbbbMMbbbMMbbMMMMMMMbbbaaawwOO",
+    "OObbbbMMMMMMbbbMMMbMMMbbbaaawwO3",
+    "OObbbbbbbbbbbbbbbbbbbbbbbOOOwwA.",
+    "OObbbbbbbbbbbbbbbbbbbbbbbOOOE3..",
+    "AObbbbbbbbbbbbbbbbbbbbbbbOOE....",
+    "3ObbbbbbbbbbbbbbbbbbbbbbbOO4....",
+    ".AObbbbbbbbbbbbbbbbbbbbbbOF.....",
+    "..FOssssssssssssssssssssOO4.....",
+    "..4OOssssssssssssssssssOOA......",
+    "...AOOOsssssssssssssOOOOB.......",
+    "....4FOOOOOOOOOOOOOOOFB4........",
+    "......5BBBCOOOOOCCCD5...........",
+};
+
+constexpr uint32_t kMugOutline = 0x3D3E39;
+
+uint32_t PaintMug(char key, int x, int y) {
+  if (const char* fade = std::strchr("123456789ABCDEF", key)) {
+    const int k = int(fade - "123456789ABCDEF") + 1;  // the outline colour times k/16
+    return k == 1 ? 0x040403 : Rgb(61 * k / 16, 62 * k / 16, 57 * k / 16);
+  }
+  switch (key) {
+    case 'O': return kMugOutline;
+    case 'M': return 0x804000;
+    case 'o': return 0x4B4E4E;
+    case 'b': {  // one colour per column: near white at x 12 to 14
+      if (x == 13) return 0xFEFEFE;
+      const double t = x < 13 ? (13 - x) / 11.0 : (x - 13) / 11.0;
+      const double e = std::pow(t, 1.4);
+      return x < 13 ? Rgb(253 - 119 * e, 253 - 111 * e, 253 - 99 * e)
+                    : Rgb(252 - 125 * e, 252 - 116 * e, 253 - 104 * e);
+    }
+    case 'i': return y == 3 ? 0x76808E : 0x868F9B;
+    case 'k': return Rgb(134 - (x - 2) * 3 + y, 143 - (x - 2) * 3 + y, 155 - (x - 2) * 2 + y);
+    case 'p': return Rgb(150 + std::fabs(x - 13) * 1.5, 156 + std::fabs(x - 13) * 1.5, 162 + std::fabs(x - 13));
+    case 'h': return Rgb(246 - (x - 20) - (y - 5), 247 - (x - 20) - (y - 5), 250 - (x - 20) * 0.5);
+    case 'n': return Rgb(214 - std::fabs(x - 13) * 1.6 - (y - 10) * 8, 216 - std::fabs(x - 13) * 1.5 - (y - 10) * 8,
+                         220 - std::fabs(x - 13) * 1.2 - (y - 10) * 6);
+    case 'd': {
+      const int left = int(std::strchr(kMug[y], 'd') - kMug[y]);
+      const int right = int(std::strrchr(kMug[y], 'd') - kMug[y]);
+      if (y == 7 && x == left) return 0x0A0601;
+      if (y == 7 && x == right) return 0x0E0801;
+      const double near = Ramp(y, 5, 9), middle = 1 - std::fabs(x - 13) / 9.0;
+      const uint32_t far = Mix(0x3D342B, 0x2A1F14, 1 - middle);
+      const uint32_t front = Mix(0x6E3E10, 0xA55D13, middle);
+      const uint32_t c = Mix(far, front, near);
+      return x == left || x == right ? Scale(c, 0.45) : c;
+    }
+    case 's': return y == 29 ? Rgb(196 - std::fabs(x - 13) * 2, 200 - std::fabs(x - 13) * 2, 204 - std::fabs(x - 13) * 1.5)
+                             : Rgb(118 + (y - 27) * 12 - std::fabs(x - 13) * 1.5, 124 + (y - 27) * 12 - std::fabs(x - 13) * 1.5,
+                                   132 + (y - 27) * 11 - std::fabs(x - 13));
+    case 'a': return Rgb(130 + (x - 25) * 40 + (y % 2) * 4, 134 + (x - 25) * 40 + (y % 2) * 4, 140 + (x - 25) * 38);
+    default: return Rgb(236 + (x - 28) * 8 - std::fabs(y - 15.5) * 0.6, 238 + (x - 28) * 7 - std::fabs(y - 15.5) * 0.6,
+                        242 + (x - 28) * 6);  // w, the handle's outer bar
+  }
+}
+
+bool MugShade(char, uint32_t c) { return c != 0xFFFFFF; }
+
+const PinnedPixel kMugPins[] = {{13, 9, 0xA55D13}, {12, 2, 0x969CA2}};
+const FitPart kMugFit[] = {{nullptr, 287, 0}};
+const Painting kMugPainting = {SPR_RUNNER_MUG, 32, 32, kMug, PaintMug, "O123456789ABCDEFMobi", kMugPins,
+                               Count(kMugPins), kMugFit, 1, MugShade};
+
+}  // namespace
 
 void BuildMalletSprite() { BuildPlaceholderSprite(32, SPR_RUNNER_MALLET); }
 void BuildGreenCardAndWallSprites() {
   BuildPlaceholderSprite(37, SPR_RUNNER_GREEN_CARD);
   BuildBrownWall56Sprite();
 }
-void BuildRunnerItemSprites() { BuildPlaceholderSprites(48); }
+void BuildRunnerItemSprites() {
+  BuildPlaceholderSprite(48, SPR_RUNNER_STRAWBERRY);
+  BuildPainting(kMugPainting);
+  BuildPlaceholderSprite(48, SPR_RUNNER_MUSIC_NOTE);
+  BuildPainting(kFlagPainting);
+  BuildPainting(kRadioPainting);
+  BuildPlaceholderSprite(48, SPR_RUNNER_TREBLE_CLEF);
+}
 
 }  // namespace wimbolt
