@@ -357,6 +357,206 @@ const FitPart kDiamondFit[] = {{nullptr, 510, 12}};
 const Painting kDiamondPainting = {SPR_RUNNER_DIAMOND, 36, 33, kDiamond, PaintDiamond, "W",
                                    kDiamondPins, Count(kDiamondPins), kDiamondFit, 1, DiamondShade};
 
+// The rainbow emblem: three prongs striped across in one band colour a row,
+// light rows L C between dark rows D E, the centre prong's darker side
+// columns S T, near-black gap pixels g between the prongs, the dark outer rim
+// r of the side prongs, scattered near-black rim pixels k, and dark specks x
+// in the see-through break above the feet.
+const char* const kRainbow[33] = {
+    ".............rDD.TEEEET.DDr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............rDD.TEEEET.DDr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............rDD.TEEEET.DDr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............rDD.TEEEET.DDr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............rDD.TEEEET.DDr.............",
+    ".............rLLgSCCCCSgLLr.............",
+    "..............rD.TEEEET.Dr..............",
+    ".............rLLgSCCCCSgLLr.............",
+    ".............LLLgSCCCCSgLLL.............",
+    "............kDDD.TEEEET.DDDk............",
+    "............LLLLgSCCCCSgLLLL............",
+    "...........kDDDD.TEEEET.DDDDk...........",
+    "............LLLLgSCCCCSgLLLL............",
+    "...........LLLLL.SCCCCS.LLLLL...........",
+    "..........kDDDDD.TEEEET.DDDDDk..........",
+    "..........LLLLLk.SCCCCS.kLLLLL..........",
+    "..........DDDDD..TEEEET..DDDDD..........",
+    "........LLLLLLL..SCCCCS..LLLLLLL........",
+    ".......kLLLLLLk..SCCCCS..kLLLLLLk.......",
+    "......DDDDDDDk...TEEEET...kDDDDDDD......",
+    "...kkLLLLLLLLk...SCCCCS...kLLLLLLLLkk...",
+    ".x..xx....xx......x..x......xx....xx..x.",
+    "LLLLLLLLLLLk.....SCCCCS.....kLLLLLLLLLLL",
+    "DDDDDDDDDD.......TEEEET.......DDDDDDDDDD",
+    "LLLLLLLLk........SCCCCS........kLLLLLLLL",
+    "LLLLLLLkk........SCCCCS........kkLLLLLLL",
+    "DDDDk............TEEEET............kDDDD",
+};
+
+// The band colour of each row, as the centre prong's inner pixels show it.
+const uint32_t kRainbowRows[33] = {
+    0x375F1E, 0x92CDFF, 0x4A6AD6, 0x8C8BE9, 0x7C8DFF, 0x3A3083, 0x90A2FF, 0x424AB9, 0xC97BFA,
+    0xBD4CFF, 0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B,
+    0xFFA81B, 0xFCB040, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFB04A, 0x846A2B, 0xFFEF00,
+    0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x125912,
+};
+
+bool LightRainbowRow(int y) { return std::strchr(kRainbow[y] + 17, 'C') == kRainbow[y] + 18; }
+
+uint32_t PaintRainbow(char key, int x, int y) {
+  const int m = x < 20 ? x : 39 - x;  // the mirrored column, 0..19
+  const uint32_t band = kRainbowRows[y];
+  switch (key) {
+    case 'C': return Scale(band, m == 19 ? 1.0 : 0.93);
+    case 'E': return Scale(band, m == 19 ? 0.78 : 1.0);
+    case 'S': return Scale(band, 0.5);
+    case 'T': return Scale(band, 0.3);
+    case 'g': return Rgb(16 - (y % 3) * 4, 22 - (y % 3) * 6, 26 - (y % 3) * 7 + (x > 20));
+    case 'r': {
+      const bool black = y != 0 && y != 3 && y != 6 && y != 8 && y != 11 && y != 13;
+      return black ? Rgb(y % 4 * 2, y % 3 * 3, 1 + y % 5 * 4) : Rgb(30 - y, 42 - y, 51 - y);
+    }
+    case 'k': return Rgb(10 + (y % 4) * 3, 12 + (y % 3) * 4, 6 + (m % 3) * 3);
+    case 'x': return m == 18 ? 0x050A02 : m == 1 || m == 11 ? Rgb(25, 31, 10) : Rgb(30 + m, 44, 12);
+    default: {  // L, D: a side prong, lightest across its middle
+      const char* row = kRainbow[y];
+      int a = m, b = m;
+      while (a > 0 && std::strchr("LDk", row[a - 1])) --a;
+      while (b < 16 && std::strchr("LDk", row[b + 1])) ++b;
+      const double half = (b - a) / 2.0 + 0.5, t = std::fabs(m - (a + b) / 2.0) / half;
+      uint32_t c = band;
+      if (y == 0) c = 0x3C6621;
+      if (y == 13) c = m == 14 ? 0xFAADD4 : 0xFF67B3;
+      if (y >= 28 && y <= 31 && key == 'L') c = Mix(band, 0xFFFFFF, 0.05);
+      return Scale(c, (key == 'L' ? 1.0 : 0.95) - 0.35 * t * t);
+    }
+  }
+}
+
+const PinnedPixel kRainbowPins[] = {
+    {13, 5, 0x000001}, {26, 5, 0x000001}, {11, 28, 0x000100}, {28, 28, 0x000100},
+    {16, 1, 0x10161A}, {23, 1, 0x10161B}, {7, 26, 0xFEF956}, {32, 26, 0xFEF956},
+    {0, 28, 0xDCFF00}, {39, 28, 0xD1DC6C}, {39, 29, 0x58703A}, {39, 30, 0x80A050},
+    {39, 31, 0x70C040}, {39, 32, 0x2A5A2A}, {18, 17, 0x66170B},
+};
+const FitPart kRainbowFit[] = {{nullptr, 230, 0}};
+const Painting kRainbowPainting = {SPR_RUNNER_RAINBOW_EMBLEM, 40, 33, kRainbow, PaintRainbow, "",
+                                   kRainbowPins, Count(kRainbowPins), kRainbowFit, 1, nullptr};
+
+// The puzzle cube, seen from above one corner, lit from above and the front:
+// t the top face with its dotted front-tile lines d and the dark edges e E
+// where it meets the left and right faces; l r the side faces, their tile
+// seams s with lighter lines h on their outer side, the light front edge F
+// and the front-corner highlight H; the question marks q (left face) and Q
+// (top face), the white strokes w on the right face, small light marks m, the
+// bright foot of the front edge o, and the near-black fringe f of the
+// slanted edges.
+const char* const kCube[38] = {
+    "...............fttttf..............",
+    ".............f.ftttttff............",
+    "...........ffttttttttttff..........",
+    ".........fftttttttttttttttf........",
+    ".......ttttttttttttQQQQQttttf......",
+    ".....tttttttttttttttttQQQtttttf....",
+    "...tttttttttttttttttttttQQQtttttf..",
+    "ttttttttttttttttttttttttQQQtttttttt",
+    "tttttttttttttttQQQQQQQQQttttttttttt",
+    "lltttttttttttQQtttttttttttttttttttr",
+    "letttttttQQQtttttdtttttttttttttttEr",
+    "llletttttQQttttdtttdtttttttttttErrr",
+    "lllhettttttttdtttttttdttttttttErrrr",
+    "lllhslettttdtttttttttttdttttEshrrrr",
+    "lllhsqqletdttttttttttttdttErrshrrrr",
+    "lllhsqqqqhetttttttttttttErrrrsmmrrr",
+    "lllhqqlqqqslettHHtttttEshrrrrsmrrrr",
+    "lllhsllllqsllettHHHttErshrrrrshrrrr",
+    "lllhslllqqslllletHHErrrshrrrwwhrrrr",
+    "lllhsllllqslllllFHrrrrrshrrrwwhrrrr",
+    "lllhslllqqslllllFHrrrrrshrrwwshrrrr",
+    "mllhslllqqslllllFrrrrrrshrrwwshrrrr",
+    "mmlhsllqqhslllllFrrrrrrshrwwrshrrrw",
+    "mllhslqqlhslllllFrrrrrrshrwwrshrrww",
+    "lllhslqqlhslllllFrrrrrrshwwrrshrrww",
+    "lllhsllllhqqllllFrrrrrrshwwrrshrrww",
+    "lllhsllllhqqllllFrrrrrrshrrrrshrwwr",
+    ".flhsllllhsqllllFrrrrrrshrrrrshrwwr",
+    "...fsllllhslllllFrrrrrrshrrrrshrwf.",
+    "...fsllllhslllllFrrrrrrshrrrrshf...",
+    "....f.fllhslllllFrrrrrrshrrrrsf....",
+    "......fllhslllllFrrmmrrshrrrrf.....",
+    "........fhslllllFrrrmmrshrr........",
+    ".......f..flllloFrrrmrrshr.........",
+    "...........fllloorrrrrrs...........",
+    "..........f.flooorrrrr.............",
+    ".............floorrrr..............",
+    "..............ffffrr...............",
+};
+
+uint32_t PaintCube(char key, int x, int y) {
+  const double wave = std::sin(x * 2.3 + y * 1.1) * 0.5;
+  switch (key) {
+    case 't': {
+      const double d = std::sqrt((x - 17.5) * (x - 17.5) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
+      return Mix(0xB4D6F9, 0x80B3F4, Ramp(d, 0.1, 1.1) + 0.02 * wave);
+    }
+    case 'l': {
+      static const uint32_t kTiles[3] = {0x345EAC, 0x4E7CCF, 0x5A91E7};
+      const uint32_t base = kTiles[x <= 3 ? 0 : x <= 9 ? 1 : 2];
+      return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+    }
+    case 'r': {
+      static const uint32_t kTiles[3] = {0x578DE7, 0x4C81CD, 0x3D6CBC};
+      const uint32_t base = kTiles[x <= 22 ? 0 : x <= 28 ? 1 : 2];
+      return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+    }
+    case 's': {
+      const uint32_t c = x == 4 ? 0x4870B0 : x == 10 ? 0x466DB1 : x == 23 ? 0x416DB6 : 0x3563AF;
+      return Mix(c, Scale(c, 0.9), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+    }
+    case 'h': {
+      const uint32_t c = x == 3 ? 0x527CC6 : x == 9 ? 0x6291DE : x == 24 ? 0x5F94E4 : 0x4E82D2;
+      return Mix(c, Scale(c, 0.9), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+    }
+    case 'F': return Rgb(130 + 3 * wave, 179 + 3 * wave, 255);
+    case 'H': return Rgb(190 + (20 - y) * 2 + wave, 226 + (20 - y) + wave, 255);
+    case 'e': return Mix(0x2A4A8A, 0x13294F, 1 - std::fabs(y - 13) / 5.0);
+    case 'E': return Mix(0x2F58A1, 0x3965AF, Ramp(y, 10, 18));
+    case 'd': return Mix(0x4D6585, 0x6881A7, Ramp(std::fabs(x - 17), 0, 6));
+    case 'q': return Mix(0xFCFFFF, 0xCBE6FF, Ramp(y, 14, 27) + 0.1 * wave);
+    case 'Q': return Mix(0xFAFCFF, 0xDDEEFF, 0.3 + 0.3 * wave);
+    case 'w': return Mix(0xF6FAFF, 0xE2F1FF, 0.5 + wave);
+    case 'm': return Mix(0xC1E5FF, 0xE6F9FF, 0.5 + wave);
+    case 'o': return Mix(0xE0EEFF, 0xF4F8FF, 0.5 + wave);
+    default: return Rgb(8 + 12 * (wave + 0.5), 14 + 16 * (wave + 0.5), 24 + 28 * (wave + 0.5));  // f
+  }
+}
+
+bool CubeShade(char, uint32_t c) { return Blue(c) >= Green(c) && Green(c) >= Red(c); }
+
+const PinnedPixel kCubePins[] = {
+    {15, 0, 0x020304},  {32, 6, 0x030303},  {3, 29, 0x0A0F14},  {4, 30, 0x000001},
+    {7, 33, 0x000001},  {10, 35, 0x000001}, {29, 31, 0x000101}, {15, 37, 0x030200},
+    {13, 1, 0x040608},  {7, 4, 0x323E4E},   {3, 6, 0x708DB1},   {0, 8, 0x90C0FF},
+    {34, 8, 0xB4D8FF},  {0, 11, 0x2854A4},  {17, 10, 0x4D6585}, {23, 14, 0x6881A7},
+    {7, 13, 0x132A53},  {33, 10, 0x2F58A1}, {29, 12, 0x3965AF}, {17, 17, 0xCAE7FF},
+    {15, 35, 0xFFFFFF}, {15, 34, 0xF6F9FF}, {15, 36, 0xFFF6E5}, {8, 16, 0xFFFFFF},
+    {8, 21, 0xFFFFFF},  {19, 4, 0xFFFFFF},  {21, 4, 0xFFFFFF},  {16, 8, 0xFFFFFF},
+    {18, 8, 0xFFFFFF},  {20, 8, 0xFFEBEB},  {25, 7, 0xFFF8F8},  {22, 4, 0xFFF9F5},
+    {24, 6, 0xFFFAF7},  {26, 6, 0xFFF6F4},  {20, 4, 0xFFFBFA},  {22, 8, 0xFFF4F2},
+    {27, 22, 0xFFFFFF}, {26, 24, 0xFFFFFF}, {26, 25, 0xFFFFFF}, {34, 23, 0xFFFFFF},
+    {34, 24, 0xFFFFFF}, {33, 25, 0xFFFFFF}, {32, 27, 0xFFFFFF}, {32, 28, 0xFFBC37},
+    {30, 15, 0xC1E5FF}, {20, 32, 0xE6F9FF}, {0, 22, 0xD4F8FF}, {12, 5, 0xB3D7FF},
+    {17, 3, 0xB3D7FF},  {25, 9, 0xB3D7FF},  {8, 8, 0xB3D7FF},
+};
+const FitPart kCubeFit[] = {{nullptr, 977, 2}};
+const Painting kCubePainting = {SPR_RUNNER_PUZZLE_CUBE, 35, 38, kCube, PaintCube, "", kCubePins,
+                                Count(kCubePins), kCubeFit, 1, CubeShade};
+
 }  // namespace
 
 void BuildFirTreeSprite() { BuildPlaceholderSprites(51); }
@@ -364,8 +564,8 @@ void BuildEmblemSprite() { BuildPainting(kEmblemPainting); }
 void BuildJoystickSprite() { BuildPlaceholderSprites(55); }
 void BuildRingSprite() { BuildPlaceholderSprites(58); }
 void BuildLateRunnerItemSprites() {
-  BuildPlaceholderSprite(63, SPR_RUNNER_RAINBOW_EMBLEM);
-  BuildPlaceholderSprite(63, SPR_RUNNER_PUZZLE_CUBE);
+  BuildPainting(kRainbowPainting);
+  BuildPainting(kCubePainting);
   BuildPainting(kDiamondPainting);
   BuildPainting(kFloppyPainting);
 }
