@@ -557,12 +557,127 @@ const FitPart kCubeFit[] = {{nullptr, 977, 2}};
 const Painting kCubePainting = {SPR_RUNNER_PUZZLE_CUBE, 35, 38, kCube, PaintCube, "", kCubePins,
                                 Count(kCubePins), kCubeFit, 1, CubeShade};
 
+// The gold ring with a white stone, seen from the front: s the stone with
+// its pure white middle W; G the gold setting, lit from the upper right; the
+// band b around the see-through hole, its outer edge o and its dark rim i
+// beside the hole.
+const char* const kRing[36] = {
+    "...........sssssssss..........",
+    ".........ssssssssssss.........",
+    "........ssssssWWWWWsss........",
+    ".......GssssssWWWWWWWsGG......",
+    "......GGGGsssssssssssGGG......",
+    "......GGGGGGGGGGGGGGGGGG......",
+    "......GGGGGGGGGGGGGGGGGG......",
+    "......GGGGGGGGGGGGGGGGGG......",
+    "......GGGGGGGGGGGGGGGGGG......",
+    ".......GGGGGGGGGGGGGGGG.......",
+    "........GGGGGGGGGGGGGG........",
+    "........GGGGGGGGGGGGGG........",
+    "......oobbbbbbbbbbbbbboo......",
+    ".....obbbbbbbbbbbbbbbbbbo.....",
+    "....obbbbbbiiiiiiiiibbbbboo...",
+    "...obbbbbii.........ibbbbbbo..",
+    "..obbbbbi............iibbbbbo.",
+    ".obbbbbi...............ibbbbo.",
+    ".obbbbi.................ibbbo.",
+    "obbbbi..................ibbbbo",
+    "obbbi....................ibbbo",
+    "obbbi....................ibbbo",
+    "obbi.....................ibbbo",
+    "obbi.....................ibbbo",
+    "obbbi....................ibbbo",
+    "obbbi...................ibbbbo",
+    "obbbbi..................ibbbo.",
+    ".obbbbi.................ibbbo.",
+    ".obbbbbi...............ibbbo..",
+    "..obbbbbii.........iiiibbbbo..",
+    "...obbbbbbiiiiiiiiibbbbbbbo...",
+    "....obbbbbbbbbbbbbbbbbbbbo....",
+    ".....oobbbbbbbbbbbbbbbboo.....",
+    ".......oobbbbbbbbbbbooo.......",
+    ".........ooobbbbbooo..........",
+    "............ooooo.............",
+};
+
+// Gold of brightness v: one hue up to v = 1, whitening above it.
+uint32_t Gold(double v) {
+  if (v <= 1) return Rgb(250 * v, 215 * v, 78 * v);
+  const double s = v - 1;
+  return Rgb(250 + 20 * s, 215 + 130 * s, 78 + 300 * s);
+}
+
+double BandLight(int x, int y) {
+  if (y <= 14) {
+    if (x >= 19) return 0.7 + 0.65 * std::exp(-((x - 21.5) * (x - 21.5) + (y - 13) * (y - 13)) / 4);
+    if (x <= 10) return 0.55 + 0.45 * std::exp(-((x - 9.5) * (x - 9.5) + (y - 13) * (y - 13)) / 3);
+    return 0.26 + 0.33 * (y - 12);
+  }
+  if (y >= 29) {
+    const double stripe = std::exp(-(y - 32.7) * (y - 32.7) / 0.9) * (1 - std::fabs(x - 12.5) / 13);
+    const double end = std::exp(-((x - 6.5) * (x - 6.5) + (y - 31) * (y - 31)) / 3);
+    return 0.5 + 1.05 * stripe + 0.6 * end - 0.1 * Ramp(x, 14, 26);
+  }
+  if (x <= 12) return 0.45 + 0.27 * std::exp(-(x - 2) * (x - 2) / 1.5) + 0.4 * std::exp(-(y - 15) * (y - 15) / 2) * Ramp(x, 8, 4);
+  return 0.38 + 0.36 * std::exp(-(x - 27.6) * (x - 27.6) / 1.0) + 0.45 * std::exp(-((x - 25) * (x - 25) + (y - 15) * (y - 15)) / 2.5);
+}
+
+uint32_t PaintRing(char key, int x, int y) {
+  switch (key) {
+    case 'W': return 0xFFFFFF;
+    case 's': {
+      if (y == 0) return x <= 14 ? Mix(0x45454A, 0x79797A, (x - 11) / 3.0) : Mix(0x79797A, 0x222222, (x - 14) / 5.0);
+      if (y == 4) return x <= 15 ? Mix(0xE1D39A, 0xFBFAF2, (x - 10) / 5.0) : Mix(0xFBFAF2, 0xE8E2CC, (x - 15) / 5.0);
+      if (x <= 9) return Mix(0xCDC29A, 0xE8E0CC, (x - 8) + (y - 2) * 0.3);
+      if (x >= 19) return Mix(0xF4F4F6, 0xBDBCBF, (x - 19) / 2.0);
+      return Mix(0xDADCE6, 0xF6F6FA, (x - 9) / 5.0 + (y - 1) * 0.15);
+    }
+    case 'G': {
+      const double stripe = std::exp(-(y - 6) * (y - 6) / 0.7) * std::exp(-(x - 17.5) * (x - 17.5) / 8);
+      double v = (y <= 5 ? 0.95 : 0.95 - 0.09 * (y - 5)) + 0.75 * stripe;
+      v *= 0.15 + 0.85 * Ramp(x, 6, 12);
+      if (x >= 22) v *= 0.85;
+      return Gold(v);
+    }
+    case 'i': {
+      const double thin = std::exp(-((x - 3) * (x - 3) + (y - 22.5) * (y - 22.5)) / 2);
+      return Gold(0.03 + 0.2 * (0.5 + 0.5 * std::sin(x * 0.9 + y * 0.7)) * (x > 14 ? 0.3 : 1) + 0.45 * thin);
+    }
+    case 'o': return Gold(std::fmin(BandLight(x, y), 0.9) * 0.5);
+    default: return Gold(BandLight(x, y));  // b
+  }
+}
+
+bool RingShade(char key, uint32_t c) {
+  if (key == 's') return c != 0xFFFFFF;
+  const int r = Red(c), g = Green(c), b = Blue(c);
+  if (r < 40 || r > 249) return g <= r && b <= g;
+  return g >= 0.80 * r && g <= 0.92 * r && b >= 0.24 * r && b <= 0.40 * r;
+}
+
+const PinnedPixel kRingPins[] = {
+    {14, 0, 0x79797A},  {11, 0, 0x454546},  {19, 0, 0x222222},  {9, 2, 0xE8E0CC},
+    {8, 3, 0xCDC29A},   {21, 2, 0xBDBCBF},  {11, 3, 0xECEDF4},  {10, 4, 0xE1D39A},
+    {15, 4, 0xFBFAF2},  {17, 6, 0xFFFFEF},  {17, 5, 0xF4E483},  {15, 9, 0x94802D},
+    {10, 10, 0x493E17}, {6, 7, 0x201907},   {21, 13, 0xFFFFC2}, {23, 14, 0xFFFF8E},
+    {25, 15, 0xFFE261}, {10, 13, 0xF7DA62}, {12, 12, 0x423713}, {12, 13, 0x937D2E},
+    {15, 14, 0x0C0A02}, {2, 22, 0xB29939},  {0, 22, 0x65551F},  {28, 22, 0xB59B3A},
+    {29, 22, 0x726222}, {26, 22, 0x3E3412}, {25, 22, 0x030201}, {14, 30, 0x030200},
+    {12, 33, 0xFFFFFC}, {14, 35, 0x302606}, {7, 31, 0xFFEA6A}, {9, 32, 0xFFFFA2},
+    {17, 7, 0xF6E777},  {19, 32, 0xDDC152}, {21, 31, 0xB99F3C}, {10, 9, 0x64551E},
+    {9, 15, 0x352E0E},  {25, 24, 0x181607}, {25, 21, 0x040400}, {21, 16, 0x010000},
+    {24, 19, 0x000100}, {3, 23, 0x826F27}, {6, 32, 0xCDAE41},  {12, 35, 0x241D06},
+};
+const FitPart kRingFit[] = {{nullptr, 495, 2}};
+const Painting kRingPainting = {SPR_RUNNER_RING, 30, 36, kRing, PaintRing, "W", kRingPins,
+                                Count(kRingPins), kRingFit, 1, RingShade};
+
 }  // namespace
 
 void BuildFirTreeSprite() { BuildPlaceholderSprites(51); }
 void BuildEmblemSprite() { BuildPainting(kEmblemPainting); }
 void BuildJoystickSprite() { BuildPlaceholderSprites(55); }
-void BuildRingSprite() { BuildPlaceholderSprites(58); }
+void BuildRingSprite() { BuildPainting(kRingPainting); }
 void BuildLateRunnerItemSprites() {
   BuildPainting(kRainbowPainting);
   BuildPainting(kCubePainting);
