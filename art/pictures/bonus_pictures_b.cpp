@@ -672,9 +672,118 @@ const FitPart kRingFit[] = {{nullptr, 495, 2}};
 const Painting kRingPainting = {SPR_RUNNER_RING, 30, 36, kRing, PaintRing, "W", kRingPins,
                                 Count(kRingPins), kRingFit, 1, RingShade};
 
+// The decorated fir tree, lit from the left: three tiers of foliage g with a
+// darker rim e on each row's outermost pixels, L the commonest light green,
+// G the pale bluish glow in the bottom tier; twelve crimson baubles B, with
+// olive mixtures m where they meet the foliage; the trunk's olive collar c,
+// its brown k and its foot f.
+const char* const kFirTree[42] = {
+    "..............ee..............",
+    ".............egge.............",
+    "............eggge.............",
+    "............egggge............",
+    "...........eLggggge...........",
+    "..........egLgggggge..........",
+    ".........egLLggggggge.........",
+    "........BBBeggggggeBBB........",
+    ".......BBBBBBegeBBB.BBB.......",
+    "........B.BBBegeBBBBBB........",
+    "..........egggggggge..........",
+    ".........egggggggggge.........",
+    "........eggggLggggggge........",
+    ".......eggggLggggggggge.......",
+    "......eggggLggggggggggge......",
+    ".....egggggggggggggggggge.....",
+    ".....Bmegggggggggggggggge.....",
+    "...BBBBeggggggggggggggemBBm...",
+    "...BBBBegggggggggggemBBBBBB...",
+    "...BBBBeggmBBBmggggeBBBBBBB...",
+    "....BBBeggBBBBBggggeBBBmBBm...",
+    ".....BmeggBBBBBggggemBB.......",
+    "......egggmBBBmgggggggge......",
+    ".....egggggggGGggggggggge.....",
+    "....egggggLggGGgggggggggge....",
+    "...egggggLggGGGggggggggggge...",
+    "..egggggLgggGGGgggggggggemB...",
+    "..eggggLLggGGGGgggggggggeBBBB.",
+    "..BBmeggggGGGGGgggggggggeBBBB.",
+    "BBBBBeggggGGGGGgggggggggeBBBB.",
+    "BBBBB.emgGGGGGGgggggggge.BBBBB",
+    ".BBB..mBBm..cccccmBBBm...BBB..",
+    "......BBBB...kkkkBBBBB...mB...",
+    "......BBBB...kkkkBBBBB........",
+    "......mBBm...kkkkBBBBB........",
+    ".............kkkk.BBB.........",
+    ".............kkkk.............",
+    ".............kkkk.............",
+    ".............kkkk.............",
+    ".............kkkk.............",
+    ".............kkkk.............",
+    "..............ff..............",
+};
+
+struct Bauble {
+  int8_t x0, x1, y0, y1;
+};
+const Bauble kBaubles[12] = {{7, 10, 7, 9},    {11, 12, 8, 9},   {16, 18, 8, 9},   {19, 22, 7, 9},
+                             {3, 6, 16, 21},   {10, 14, 19, 22}, {20, 23, 18, 21}, {23, 26, 17, 20},
+                             {0, 4, 28, 31},   {6, 9, 31, 34},   {17, 21, 31, 35}, {25, 29, 26, 32}};
+
+uint32_t PaintFirTree(char key, int x, int y) {
+  const int tier = y <= 9 ? 0 : y <= 21 ? 1 : 2;
+  static const uint32_t kLight[3] = {0x61AC21, 0x62AD23, 0x61AC21};
+  static const uint32_t kShadow[3] = {0x4A7B22, 0x436A22, 0x416723};
+  const int top = tier == 0 ? 0 : tier == 1 ? 10 : 22, bottom = tier == 0 ? 9 : tier == 1 ? 21 : 30;
+  switch (key) {
+    case 'L': return 0x61AC21;
+    case 'g': {
+      const double right = Ramp(x, 12, 25), left = Ramp(x, 12, 3) * 0.25;
+      uint32_t c = Mix(kLight[tier], kShadow[tier], right * 0.95 + left + 0.08 * Ramp(y, top, bottom));
+      if (tier == 1 && x >= 11 && x <= 14 && y >= 14 && y <= 19) c = (c & 0xFFFF00) | uint32_t(37 + (x + y) % 4);
+      return c;
+    }
+    case 'e': {
+      const double t = Ramp(y, top, bottom);
+      return x < 15 ? Mix(0x4B7520, 0x294113, t) : Mix(0x375121, 0x1E2A15, t);
+    }
+    case 'G': return Mix(0x69B030, 0x77BB44, Ramp(y, 23, 30) - 0.05 * std::fabs(x - 12));
+    case 'm': return (x + y) % 3 == 0 ? Rgb(110 - y % 5, 85 + (x % 4) * 3, 34) : Rgb(121 - (x % 5) * 3, 122 - (y % 4) * 2, 38);
+    case 'c': return Rgb(106 - (x - 13) * 2, 101 - (x - 13), 45);
+    case 'k': {
+      static const uint32_t kColumns[4] = {0x603224, 0x6C3625, 0x653324, 0x432827};
+      return Mix(kColumns[x - 13], Scale(kColumns[x - 13], 0.88), Ramp(y, 32, 40));
+    }
+    case 'f': return x == 14 ? 0x33241B : 0x2E1813;
+    default: {  // B, a bauble lit from the upper left
+      for (const Bauble& b : kBaubles) {
+        if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1) continue;
+        const double rx = (b.x1 - b.x0) / 2.0 + 0.5, ry = (b.y1 - b.y0) / 2.0 + 0.5;
+        const double hx = (b.x0 + b.x1) / 2.0 - 0.4 * rx, hy = (b.y0 + b.y1) / 2.0 - 0.4 * ry;
+        const double d = std::sqrt((x - hx) * (x - hx) / (rx * rx) + (y - hy) * (y - hy) / (ry * ry));
+        static const uint32_t kBall[4] = {0xE4626C, 0xC91320, 0xB91320, 0x3F0F13};
+        return Along(kBall, 4, d / 1.5);
+      }
+      return 0xB91320;
+    }
+  }
+}
+
+const PinnedPixel kFirTreePins[] = {
+    {14, 0, 0x2D4C14},  {15, 0, 0x284015},  {11, 10, 0x677621}, {8, 8, 0xD02F3A},  {10, 8, 0x3F1A17},
+    {11, 8, 0xB73138},  {16, 9, 0xBF242E},  {16, 8, 0xA74B2B},  {18, 8, 0x2A1914}, {21, 8, 0xC62733},
+    {19, 9, 0x070704},  {4, 17, 0xD36057},  {5, 19, 0xDA4952},  {7, 19, 0x4A2D14}, {8, 19, 0x111B09},
+    {12, 20, 0xE15159}, {21, 20, 0xDA444D}, {25, 18, 0xD63641}, {26, 17, 0x2C0A0D}, {1, 29, 0xDF3844},
+    {7, 32, 0xEF7378},  {7, 30, 0x636B23},  {18, 33, 0xE4545B}, {20, 35, 0x290B0F}, {27, 30, 0xDB424C},
+    {29, 30, 0x47121A}, {12, 31, 0x27321A}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22},
+    {13, 23, 0x69B030}, {12, 30, 0x77BB44}, {14, 22, 0x65A82C}, {10, 15, 0x4B7520}, {5, 15, 0x29411A},
+};
+const FitPart kFirTreeFit[] = {{nullptr, 465, 11}};
+const Painting kFirTreePainting = {SPR_RUNNER_FIR_TREE, 30, 42, kFirTree, PaintFirTree, "L",
+                                   kFirTreePins, Count(kFirTreePins), kFirTreeFit, 1, nullptr};
+
 }  // namespace
 
-void BuildFirTreeSprite() { BuildPlaceholderSprites(51); }
+void BuildFirTreeSprite() { BuildPainting(kFirTreePainting); }
 void BuildEmblemSprite() { BuildPainting(kEmblemPainting); }
 void BuildJoystickSprite() { BuildPlaceholderSprites(55); }
 void BuildRingSprite() { BuildPainting(kRingPainting); }
