@@ -1,4 +1,5 @@
 // Bonus pictures: the runner pictures of levels 13 to 20.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -781,11 +782,150 @@ const FitPart kFirTreeFit[] = {{nullptr, 465, 11}};
 const Painting kFirTreePainting = {SPR_RUNNER_FIR_TREE, 30, 42, kFirTree, PaintFirTree, "L",
                                    kFirTreePins, Count(kFirTreePins), kFirTreeFit, 1, nullptr};
 
+// The joystick, seen from above and in front, lit from above and the left:
+// K the green ball knob, s the white shaft, n the near-black pixel beside its
+// top, b the small green button, B the large one, c the grey cable; the base:
+// t its grey top face with its commonest greys G and H, q the near-black
+// square under the shaft, l the step line, r the rim, u the blue band round
+// the two side faces, w the brown line under it, k the dark skirt and o the
+// outline.
+const char* const kJoystick[37] = {
+    ".....................KKKKK............",
+    "....................KKKKKKK...........",
+    "...................KKKKKKKKK..........",
+    "...................KKKKKKKKK..........",
+    "...................KKKKKKKKK..........",
+    "...................KKKKKKKKK..........",
+    "...................KKKKKKKKK..........",
+    "....................KKKKKKK...........",
+    ".....................KKKKK............",
+    ".cc................b.nsss.............",
+    "ccccc...........bbbbbbsss.............",
+    ".ccccccccccc...bbbbbbbssso............",
+    "....cccccccccctbbbbbbbsssto...........",
+    "..........tttttbbbbtttsssttto.........",
+    ".....BBBBttttttttbtHGGsssGGGHo........",
+    "...BBBBBBBBttttttHHGGGsssGGGGHo.......",
+    "..BBBBBBBBBBtttttttHHGGtGGGGHHtto.....",
+    "..BBBBBBBBBBttttttttHHGGGGGHHtttto....",
+    "..BBBBBBBBBttttttttttttttttttttttto...",
+    "...uBBBBBBBttttttttttqqqqttttttttttto.",
+    "...uuBBBBBBltttttttttqqqqtttttttttttto",
+    "...wuuuuurrrlttttttttqqqqttttttttttttt",
+    "...owuuuuuurrltttttttqqqqttttttttttttl",
+    "....owuuuuuurrlttttttttttttttttttttlrr",
+    ".....owuuuuuurrllltttttttttttttttlrruu",
+    "......owwuuuuurrrrlttttttttttttlrruuuu",
+    ".......okwwuuuurrrrltttttttttlrruuuuuw",
+    "........okkwuuuuuurrlltttttlrruuuuuwkk",
+    ".........ookwuuuuuurrrttlrruuuuuwkkkko",
+    "...........okwuuuuuurrtlrruuuuuwkkkko.",
+    "............okwuuuuuuuuuuuuuwwkkkko...",
+    ".............okwwuuuuuuuuuwwkkkko.....",
+    "..............okkkuuuuuuwwkkkko.......",
+    "...............oookwuuwwkkkko.........",
+    "..................okwwkkkko...........",
+    "...................okkkko.............",
+    "....................oo................",
+};
+
+uint32_t Grey(double v) { return Rgb(v, v, v); }
+
+uint32_t PaintJoystick(char key, int x, int y) {
+  const double wave = std::sin(x * 1.9 + y * 2.7);
+  switch (key) {
+    case 'K': {
+      const double dx = x - 23, dy = y - 4, r = std::sqrt(dx * dx + dy * dy);
+      if (y == 8) return Rgb(6 + wave * 4, 7 + wave * 4, 4 + wave * 3);
+      if (r > 3.6) {  // the ring: mid green at the top and sides, dark at the diagonals
+        const double diagonal = std::fabs(std::sin(2 * std::atan2(dy, dx)));
+        return Mix(0x53AC09, 0x091301, diagonal * (dy > 0 ? 1.0 : 0.8));
+      }
+      if (y <= 4) return Mix(0xBCE899, 0x46910F, Ramp(std::sqrt((x - 22.5) * (x - 22.5) + (y - 3) * (y - 3)), 0, 3.6));
+      return Rgb(70 - dx * 3, 150 - dx * 6 - (y - 5) * 5, 4 + (y % 2) * 3);
+    }
+    case 's': return x == 22 ? Rgb(134 - (y - 9), 127 - (y - 9), 123 - (y - 9)) : x == 24 ? Rgb(118 - (y - 9), 117 - (y - 9), 112 - (y - 9))
+                                                                                       : Rgb(253, 254 - (y % 2), 249 + (y % 3));
+    case 'n': return 0x030204;
+    case 'b':
+      if (y == 9) return 0x071101;
+      if (x == 15 || (y == 10 && x == 16)) return Rgb(34 + y, 72 + y, 3);
+      if (y <= 12) return Mix(0xBBFA89, 0x5CA50F, Ramp(std::fabs(x - 19) + (12 - y) * 0.8, 0, 5));
+      return Mix(0x64E900, 0x48A500, Ramp(x + y, 29, 31));
+    case 'B':
+      if (y <= 16 && (x <= 3 || y == 14 || (y == 15 && x <= 4))) return Rgb(1 + (x + y) % 5, 1 + (x + y) % 12, (x + y) % 2);
+      if (y <= 18) return Mix(0xBAE894, 0x62CC04, Ramp(std::fabs(x - 7) + std::fabs(y - 17) * 1.5, 0, 5));
+      return y == 19 ? Rgb(85 + (x - 4) * 2.5, 187 + (x - 4) * 4, (x % 3) * 2) : Rgb(50 + (x - 6) * 5, 106 + (x - 6) * 10, x % 2);
+    case 'c': {
+      if (x <= 2) return Grey(8 + x * 8 + (y - 9) * 2);
+      const bool upper = kJoystick[y - 1][x] != 'c' || y == 10;
+      return upper ? Grey(127 - (x - 2) * 3 - (y - 10) * 4) : Grey(20 + (x - 4) * 6 + (y - 11) * 4);
+    }
+    case 'G': return 0x434343;
+    case 'H': return 0x424242;
+    case 'q': return 0x030303;
+    case 't': {
+      if (x >= 17 && x <= 18 && y >= 16 && y <= 21) return Rgb(96 - (y - 16) * 4, 93 - (y - 16) * 4, 93 - (y - 16) * 4);
+      if (y == 18 && x >= 19 && x <= 26) return Rgb(75 + (x - 19), 76 - (x - 19) * 0.4, 77 - (x - 19) * 0.4);
+      if (x == 20 && y >= 19 && y <= 22) return Rgb(35 + (y - 19) * 2, 34 + (y - 19) * 2, 32 + (y - 19) * 2);
+      if (x >= 25 && x <= 27 && y >= 19 && y <= 22) return Mix(0x202017, 0x38362B, (x - 25) / 2.0);
+      if (y <= 15 && x <= 21) return Rgb(64 - (y - 12), 55 + (x - 14) * 0.5, 72 - (x - 14) * 0.3);
+      return Grey(69 - 4 * Ramp(x + y, 20, 60) + 1.5 * wave);
+    }
+    case 'l':
+      if (x <= 15) return Grey(116 - std::fabs(x - 12) * 6 - (y - 18));
+      if (x <= 21) return Rgb(60 - (x - 16) * 6, 59 - (x - 16) * 6, 56 - (x - 16) * 6);
+      return Mix(0x16150E, 0x3B392C, Ramp(x, 27, 34));
+    case 'r':
+      if (x <= 15) return Rgb(66 + (x - 9) * 1.2, 40 + (x - 9) * 2 + wave, 40);
+      if (x <= 27) return Rgb(108 + (x - 16) * 3, 95 + (x - 16) * 2.8, 90 + (x - 16) * 2.7);
+      return Mix(0x5E4A41, 0x6C5752, Ramp(x, 29, 37));
+    case 'u':
+      if (x <= 15) return Rgb(60 + wave * 4, 152 + (15 - x) * 5 - (y - 21) * 3, 197 + (15 - x) * 5);
+      if (x <= 27) return Rgb(57 + wave * 2, 132 - (x - 15) * 1.2, 167 - (x - 15) * 1.2);
+      return Rgb(55 + wave * 3, 120 - (x - 32) * 2, 150 - (x - 32) * 2);
+    case 'w': return Rgb(57 + wave * 5, 44 - (y - 22) * 0.6, 38 - (y - 22) * 0.7);
+    case 'k': return x <= 20 ? Rgb(56 + wave * 3, 56 + wave * 3, 58 + wave * 3) : Grey(62 + wave * 5);
+    default: return Grey(20 + 14 * (wave + 1));  // o, the outline
+  }
+}
+
+bool JoystickShade(char key, uint32_t c) {
+  const int r = Red(c), g = Green(c), b = Blue(c), top = std::max(r, std::max(g, b));
+  if (key == 'u') return b - r > 15;
+  if (key == 'K' || key == 'b' || key == 'B') return g > r && g > b;
+  if (key == 'o') return top >= 2 && top <= 53;
+  return b - r <= 15 && top >= 2 && (g <= r + 10);
+}
+
+const PinnedPixel kJoystickPins[] = {
+    {23, 3, 0xBCE899},  {22, 3, 0xADEA7E},  {19, 4, 0x53AC09},  {19, 6, 0x091301},  {24, 8, 0x000100},
+    {22, 8, 0x0A0A09},  {23, 8, 0x32511A},  {21, 8, 0x0F0E0D},  {23, 9, 0xD2CED3},  {23, 10, 0xFFFFFF},
+    {23, 14, 0xFFFFFF}, {23, 15, 0xF6F6F0}, {22, 15, 0x242324}, {24, 15, 0x030303}, {23, 16, 0x2F2B2C},
+    {25, 11, 0x0A0A0A}, {19, 12, 0xBBFA89}, {18, 12, 0xB3F180}, {16, 13, 0x64E900}, {17, 14, 0x48A500},
+    {15, 11, 0x224803}, {7, 17, 0xBAE894}, {2, 16, 0x000100},  {6, 14, 0x050C01},  {2, 10, 0x7F7F7F},
+    {5, 11, 0x717171},  {4, 12, 0x070707},  {0, 10, 0x202020},  {2, 9, 0x030303},   {1, 11, 0x040404},
+    {6, 11, 0x464646},  {7, 11, 0x313131},  {14, 12, 0x403748}, {18, 14, 0x3D2D4C}, {10, 14, 0x3A3144},
+    {28, 13, 0x010101}, {9, 28, 0x010101},  {10, 13, 0x010101}, {24, 35, 0x010101}, {21, 36, 0x040404},
+    {20, 36, 0x161616}, {37, 20, 0x030303}, {19, 25, 0x030303}, {25, 25, 0x030303}, {26, 25, 0x030303},
+    {19, 26, 0x030303}, {20, 26, 0x030303}, {21, 26, 0x030303}, {22, 26, 0x030303}, {23, 26, 0x030303},
+    {24, 26, 0x030303}, {25, 26, 0x030303}, {21, 27, 0x030303}, {22, 27, 0x030303}, {24, 25, 0x1F1F1D},
+    {20, 27, 0x1F1F1D}, {23, 27, 0x262523}, {21, 25, 0x787879}, {22, 25, 0x787878}, {19, 24, 0x525252},
+    {20, 24, 0x545454}, {21, 24, 0x565656}, {22, 24, 0x575757}, {23, 24, 0x585858}, {24, 24, 0x5A5A5A},
+    {25, 24, 0x5B5B5B}, {12, 20, 0x747071}, {16, 23, 0x3C3B38}, {18, 25, 0x1F1E1C}, {27, 24, 0x16150E},
+    {34, 21, 0x3B392C}, {9, 21, 0x41222A}, {10, 22, 0x412D25}, {15, 26, 0x48352B}, {17, 28, 0x6C5F5A},
+    {22, 29, 0x8F7F79}, {29, 26, 0x5E4A41}, {37, 22, 0x6C5752}, {6, 22, 0x43C4FD}, {35, 24, 0x277597},
+    {37, 23, 0x25708F}, {8, 25, 0x33211A},
+};
+const FitPart kJoystickFit[] = {{nullptr, 612, 3}};
+const Painting kJoystickPainting = {SPR_RUNNER_JOYSTICK, 38, 37, kJoystick, PaintJoystick, "GHq",
+                                   kJoystickPins, Count(kJoystickPins), kJoystickFit, 1, JoystickShade};
+
 }  // namespace
 
 void BuildFirTreeSprite() { BuildPainting(kFirTreePainting); }
 void BuildEmblemSprite() { BuildPainting(kEmblemPainting); }
-void BuildJoystickSprite() { BuildPlaceholderSprites(55); }
+void BuildJoystickSprite() { BuildPainting(kJoystickPainting); }
 void BuildRingSprite() { BuildPainting(kRingPainting); }
 void BuildLateRunnerItemSprites() {
   BuildPainting(kRainbowPainting);
