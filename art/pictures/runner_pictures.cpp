@@ -280,11 +280,114 @@ const FitPart kMugFit[] = {{nullptr, 287, 0}};
 const Painting kMugPainting = {SPR_RUNNER_MUG, 32, 32, kMug, PaintMug, "O123456789ABCDEFMobi", kMugPins,
                                Count(kMugPins), kMugFit, 1, MugShade};
 
+// The green card, a banknote standing upright: T its dull top edge, p the
+// pale strip along its top with dark ends P, m the mid-green line under it,
+// S the side edges, f the two-toned face split between rows 21 and 22, r the
+// medallion's ring in the face's colours, d its light disc, s the sign's S
+// and B its bar, u the pale upper panel of the frame and U its bright lower
+// U with a softer edge V; the curled corner: L its dark top line, K its very
+// dark left side with the softer shadow v beside it, D the dark triangle, R
+// the light ridge and b the shaded band along it, c the rest; E the darkest
+// bottom edge.
+const char* const kGreenCard[40] = {
+    ".TTTTTTTTTTTTTTTTTTTTTTTTTTTTT.",
+    "PpppppppppppppppppppppppppppppP",
+    "PpppppppppppppppppppppppppppppP",
+    "PpppppppppppppppppppppppppppppP",
+    ".mmmmmmmmmmmmmmmmmmmmmmmmmmmmm.",
+    ".SfffffffffffffffffffffffffffS.",
+    ".SfffffuuuuuuuuuuuuuuuuufffffS.",
+    ".SffffuuuuuuuuuuuuuuuuuuuffffS.",
+    ".SffffuuuuuuuuuuuuuuuuuuuffffS.",
+    ".SffuuuuuuuuuuuuuuuuuuuuuuuffS.",
+    ".SffuuuuuuuuuuuuuuuuuuuuuuuffS.",
+    ".SffuuuuuuuurrrrrrruuuuuuuuffS.",
+    ".SffuuuuuurrrrrrrrrrruuuuuuffS.",
+    ".SffuuuuurrrrrrrrrrrrruuuuuffS.",
+    ".SffuuurrrrrdddddddrrrrruuuffS.",
+    ".SffuuurrrdddddddddddrrruuuffS.",
+    ".SffuurrrdddddddddddddrrruuffS.",
+    ".SfffrrrddssddddssssdddrrrfffS.",
+    ".SfffrrrddssdddsddddsddrrrfffS.",
+    ".SfffrrdddsddddsddddsdddrrfffS.",
+    ".SfffrrdddsddddsddddsdddrrfffS.",
+    ".SfffrrddBBBBBBBBBBBBBBdrrfffS.",
+    ".SfffrrddBBBBBBBBBBBBBddrrfffS.",
+    ".SfffrrdddsddddsddddsdddrrfffS.",
+    ".SfffrrdddsddddsddddsdddrrfffS.",
+    ".SfffrrrddsddddsddddsddrrrfffS.",
+    ".SffUrrrdddssssdddddsddrrrUffS.",
+    ".SffUfrrrdddddddddddddrrrfUffS.",
+    ".SffUffrrrdddddddddddrrrffUffS.",
+    ".SffUffrrrrrdddddddrrrrrfUUffS.",
+    ".SffUffffrrrrrrrrrrrrrffUUUffS.",
+    ".SffUUffffrrrrrrrrrrrKLLLLLLLS.",
+    ".SffUUUfffffrrrrrrrfvKDDDRRccS.",
+    ".SffVUUUffffffffffffvKDDRRbbbS.",
+    ".SfffVUUUUffffffffffvKDRRbbbcS.",
+    ".SffffVVUUUUUUUUUUUUvKRRbbbccS.",
+    ".SffffffVVVUUUUUUUUUvKRbbbcccS.",
+    ".SffffffffffVVVVVVVfvKRbbccccS.",
+    ".SffffffffffffffffffvKcbbccccS.",
+    "..EEEEEEEEEEEEEEEEEE..EEEEEEE..",
+};
+
+uint32_t PaintGreenCard(char key, int x, int y) {
+  const double wave = std::sin(x * 1.7 + y * 2.3), across = std::fabs(x - 15) / 15.0;
+  const bool upper = y <= 21;
+  switch (key) {
+    case 'T': return Rgb(68 + wave * 2, 73 + wave * 2, 58 + wave);
+    case 'p': {
+      static const uint32_t kRows[3] = {0xE4F2C6, 0xD4E1BA, 0xBCD59E};
+      const double lift = std::exp(-(x - 11) * (x - 11) / 60.0) * (y == 1 ? 16 : 10);
+      const uint32_t c = kRows[y - 1];
+      return Rgb(Red(c) + lift - 6 + wave, Green(c) + lift - 4 + wave, Blue(c) + lift - 6);
+    }
+    case 'P': return Rgb(70 + y * 4, 92 + y * 4, 52 + y * 3);
+    case 'm': return Rgb(92 + wave * 3, 148 + wave * 3, 56 + wave * 2);
+    case 'S': {
+      const uint32_t top = Rgb(95 + wave * 2, 150 + wave * 2, 60), low = Rgb(53 + wave, 94 + wave * 2, 30);
+      return y <= 11 ? top : Mix(top, low, Ramp(y, 12, 22));
+    }
+    case 'f': case 'r': case 's': case 'B':
+      if (key == 's' || key == 'B') return upper ? Rgb(62 + wave * 3, 106 + wave * 4, 40 + wave * 2) : Rgb(70 + wave * 3, 122 + wave * 4, 40 + wave * 2);
+      return upper ? Rgb(73 + wave * 3 - across * 3, 119 + wave * 4 - across * 5, 46 + wave * 2)
+                   : Rgb(77 + wave * 3 - across * 3, 135 + wave * 4 - across * 6, 44 + wave * 2);
+    case 'u': return Rgb(164 + wave * 4 - Ramp(y, 6, 16) * 8, 222 + wave * 4 - Ramp(y, 6, 16) * 8, 86 + wave * 3 - Ramp(y, 6, 16) * 5);
+    case 'U': return Rgb(80 + wave * 8 + 10 * Ramp(y, 26, 35), 166 + wave * 8 + 10 * Ramp(y, 26, 35), 38 + wave * 5 + 5 * Ramp(y, 26, 35));
+    case 'V': return Rgb(78 + wave * 3, 150 + wave * 4, 40 + wave * 2);
+    case 'd': {
+      const double lit = std::exp(-((x - 11) * (x - 11) + (y - 16) * (y - 16)) / 30.0);
+      return upper ? Rgb(114 + 30 * lit + wave * 3, 186 + 30 * lit + wave * 3, 59 + 14 * lit + wave * 2)
+                   : Rgb(106 + wave * 4 - (y - 23) * 0.8, 183 + wave * 4 - (y - 23), 54 + wave * 3);
+    }
+    case 'L': return Rgb(45 + wave * 3, 80 + wave * 4, 25 + wave * 2);
+    case 'K': return Rgb(33 - (y - 31) * 0.4 + wave, 58 - (y - 31) * 0.6 + wave, 17 - (y - 31) * 0.2);
+    case 'v': return Rgb(56 + wave * 2, 98 + wave * 3, 32 + wave);
+    case 'D': return Rgb(38 + wave * 2, 66 + wave * 3, 20 + wave);
+    case 'R': return Rgb(92 + wave * 5 - (y - 32), 168 + wave * 5 - (y - 32) * 2, 52 + wave * 3);
+    case 'b': return Rgb(56 + wave * 3, 101 + wave * 4, 31 + wave * 2);
+    case 'c': return Rgb(78 + wave * 4, 140 + wave * 5, 44 + wave * 3);
+    default: return Rgb(32 + wave * 2 + across * 3, 59 + wave * 3 + across * 3, 18 + wave);  // E
+  }
+}
+
+bool GreenCardShade(char, uint32_t c) { return Green(c) > Red(c) && Red(c) > Blue(c); }
+
+const PinnedPixel kGreenCardPins[] = {
+    {11, 1, 0xF4FFD8}, {10, 12, 0xABE35B}, {15, 35, 0x64B831}, {9, 17, 0x9CE14F}, {21, 37, 0x1E350F},
+    {25, 32, 0x66B239},
+};
+const FitPart kGreenCardFit[] = {{nullptr, 1024, 5}};
+const Painting kGreenCardPainting = {SPR_RUNNER_GREEN_CARD, 31, 40, kGreenCard, PaintGreenCard, "",
+                                     kGreenCardPins, Count(kGreenCardPins), kGreenCardFit, 1,
+                                     GreenCardShade};
+
 }  // namespace
 
 void BuildMalletSprite() { BuildPlaceholderSprite(32, SPR_RUNNER_MALLET); }
 void BuildGreenCardAndWallSprites() {
-  BuildPlaceholderSprite(37, SPR_RUNNER_GREEN_CARD);
+  BuildPainting(kGreenCardPainting);
   BuildBrownWall56Sprite();
 }
 void BuildRunnerItemSprites() {
