@@ -383,9 +383,111 @@ const Painting kGreenCardPainting = {SPR_RUNNER_GREEN_CARD, 31, 40, kGreenCard, 
                                      kGreenCardPins, Count(kGreenCardPins), kGreenCardFit, 1,
                                      GreenCardShade};
 
+// The mallet: its tilted head, yellow faces h with a pale cream highlight C
+// and yellow-green blends Y along the green face G of its upper-right side;
+// the tan wooden handle w, lit along its upper-left edge l, darker just below
+// the head d and dark at its end e. Pixels on the silhouette are painted
+// darker than those inside.
+const char* const kMallet[30] = {
+    ".................GGGGG.............",
+    "...............GGGGGGGG............",
+    "............GGGGGGGGGGGG...........",
+    "...........YYGGGGGGGGGGGG..........",
+    "..........hhYYGGGGGGGGGGGG.........",
+    ".........hhhhYYYYCGGGGGGGGG........",
+    ".......hhhhhhhhCCCCCGGGGGGGG.......",
+    "......hhhhhhhhhCCCCCCGGGGGGG.......",
+    "......hhhhhhhhhCCCCCCCGGGGGGG......",
+    ".....hhhhhhhhhhCCCCCCCYYGGGGGG.....",
+    "......hhhhhhhhhhhCCCChhYGGGGGGG....",
+    "......hhhhhhhhhhhhhhhhhYYYGGGGGG...",
+    ".......hhhhhhhhhhhhhhhhhYGGGGGGG...",
+    ".......hhhhhhhhhhhhhhhhhYYYGGGGGG..",
+    "........hhhhhhhhhhhhhhhhhhYGGGGGGG.",
+    ".........hhhhhhhhhhhhhhhhhYYGGGGGG.",
+    "..........hhhhhhhhhhhhhhhhhYGGGGGGG",
+    "..........hhhhhhhhhhhhhhhhhYYGGGGGG",
+    "...........lhhhhhhhhhhhhhhhYGGGGGGG",
+    ".........lldlhhhhhhhhhhhhhhYYYGGGG.",
+    ".......llwwwlhhhhhhhhhhhhhhhhYYYGG.",
+    ".....llwwwwwdlhhhhhhhhhhhhhhhhhYY..",
+    "...llwwwwwwwwdhhhhhhhhhhhhhhhhhh...",
+    "lllwwwwwwwwwwd.hhhhhhhhhhhhhhhh....",
+    "wwwwwwwwwwww...hhhhhhhhhhhhhhh.....",
+    "wwwwwwwwwww.....hhhhhhhhhhhhh......",
+    "eeewwwwwww.......hhhhhhhhhh........",
+    "eeewwwwww.........hhhhhhh..........",
+    "eeewwwww...........hhhh............",
+    "eeeeww.............................",
+};
+
+bool MalletEdge(int x, int y) {
+  static const int kSides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const auto& s : kSides) {
+    const int nx = x + s[0], ny = y + s[1];
+    if (nx < 0 || ny < 0 || nx >= 35 || ny >= 30 || kMallet[ny][nx] == '.') return true;
+  }
+  return false;
+}
+
+uint32_t PaintMallet(char key, int x, int y) {
+  const double wave = std::sin(x * 2.1 + y * 1.3);
+  const bool edge = MalletEdge(x, y);
+  switch (key) {
+    case 'C': {
+      const double d = std::hypot(x - 19.5, (y - 7.5) * 1.3) / 4.5;
+      return Rgb(255, 255 - d * 8, 223 - d * 60 + wave * 2);
+    }
+    case 'h': case 'Y': {
+      // Pale next to the highlight, deepening to golden toward the bottom corner.
+      const double t = Ramp(std::hypot(x - 18, y - 8), 3, 20);
+      uint32_t c = Mix(0xFCF07A, 0xF2C713, t);
+      c = Mix(c, 0xFBEC5D, 0.3 * std::exp(-(t - 0.35) * (t - 0.35) * 20));
+      c = Rgb(Red(c) + wave, Green(c) + wave * 2, Blue(c) + wave * 3);
+      if (key == 'Y') c = Mix(c, 0x93CE3C, 0.45);
+      return edge ? Mix(c, 0x6E6E2D, 0.55 + 0.1 * wave) : c;
+    }
+    case 'G': {
+      const char* row = kMallet[y];
+      const int inner = int(std::strchr(row, 'G') - row);
+      const double along = Ramp(y, 0, 20), in = double(x - inner) / 6;
+      uint32_t c = Mix(0x93CE3C, 0x62A805, along * 0.8);
+      if (x == inner) c = Mix(c, 0xD3F2AE, 0.7 - along * 0.3);
+      c = Rgb(Red(c) + wave * 2, Green(c) + wave * 2, Blue(c) + wave * 2);
+      return edge ? Mix(c, 0x4F7A15, 0.6 - 0.2 * in) : c;
+    }
+    case 'l': return Rgb(245 - wave * 4 - y * 0.5, 210 - wave * 4 - y * 0.6, 124 - wave * 3 - y);
+    case 'd': return Rgb(163 + wave * 3, 120 + wave * 3, 36 + wave * 2);
+    case 'e': {
+      const double t = Ramp(x + (29 - y), 0, 4);
+      return Rgb(1 + 90 * t + wave, 1 + 58 * t, 14 * t);
+    }
+    default: {  // w, the wood
+      const double grain = std::sin((x * 0.59 + y * 0.81) * 2.4) * 6;
+      const uint32_t c = Rgb(205 + grain + wave * 3, 158 + grain + wave * 2, 62 + grain * 0.5 + wave * 2);
+      return edge ? Scale(c, 0.72) : c;
+    }
+  }
+}
+
+bool MalletShade(char key, uint32_t c) {
+  const int r = Red(c), g = Green(c), b = Blue(c);
+  if (key == 'G') return g > r && g > b;
+  if (std::strchr("wlde", key)) return r >= g && g >= b;
+  return r >= b;
+}
+
+const PinnedPixel kMalletPins[] = {
+    {19, 6, 0xFFFFDF}, {20, 9, 0xFFFFDF}, {21, 21, 0xF2C713}, {20, 26, 0xF3C614},
+    {17, 0, 0x4F7A15}, {7, 7, 0x6E6E2D}, {0, 29, 0x010100},
+};
+const FitPart kMalletFit[] = {{"hYC", 370, 3}, {"G", 150, 3}, {"wlde", 98, 3}};
+const Painting kMalletPainting = {SPR_RUNNER_MALLET, 35, 30, kMallet, PaintMallet, "", kMalletPins,
+                                  Count(kMalletPins), kMalletFit, 3, MalletShade};
+
 }  // namespace
 
-void BuildMalletSprite() { BuildPlaceholderSprite(32, SPR_RUNNER_MALLET); }
+void BuildMalletSprite() { BuildPainting(kMalletPainting); }
 void BuildGreenCardAndWallSprites() {
   BuildPainting(kGreenCardPainting);
   BuildBrownWall56Sprite();
