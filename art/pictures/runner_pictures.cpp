@@ -485,6 +485,87 @@ const FitPart kMalletFit[] = {{"hYC", 370, 3}, {"G", 150, 3}, {"wlde", 98, 3}};
 const Painting kMalletPainting = {SPR_RUNNER_MALLET, 35, 30, kMallet, PaintMallet, "", kMalletPins,
                                   Count(kMalletPins), kMalletFit, 3, MalletShade};
 
+// The strawberry: r its red fill, coral at the top and deepest in the lower
+// middle, h the pale pink highlight streaks, s the seeds, d the calyx's
+// shadow on the berry, k the dark rim down its left edge; c the olive calyx,
+// dark along its sepals' edges, and t its stem stub.
+const char* const kStrawberry[34] = {
+    ".................tt................",
+    "............c..cc..cc..............",
+    "...........cc..ccccccc.............",
+    "............ccccccccccc............",
+    ".....rrrrrrrrrrccccccccc...........",
+    "....rrrrrrrrrrrccccccccc...........",
+    "...rrrrrrrrrrrrccccccccc...........",
+    "..rrrrrrrrrrrrrccccccccc...........",
+    ".rrrrrrrrrrrrrrccccccccccccccc.....",
+    ".krrrrrrrhhrrrrddrccccccccccccc....",
+    ".krrrrrhhhhhhrrrrrddccccccccccc....",
+    "krrrrhhhsshhhhhrrrrrrdrccccccccc...",
+    "krrrrrrrhhhhrrsrrrrrsrrddrcccccc...",
+    "krhhrrrrrrrrrrrrrrrrrrrrsrdrccccc..",
+    "krhhrsrrrrrrrrrrrrrrrrhhrrrrrccccc.",
+    "krhhrrrrrrrsrrrrrsrrhhhhhhrrrrccccc",
+    "krhhrrrrrrrrrrrrrrrhhhhhhhhrrrccccc",
+    ".khhrrrrrrrrrrrrrrrrhhhhhhrrrrrcccc",
+    ".khhrrrrsrrrrrssrrrrrrhhrrrrrrr..cc",
+    ".khhrrrrrrrrrrrrrrrrrsrrrrrsrrr....",
+    ".khhrrrrrrrrrrrrrrrrrrrrrrrrrrr....",
+    ".khhsrrrrrrsrrrrrrrrrrrrrrrrrrr....",
+    ".krrrrrrrrrrrrrrrsrrrrrrsrrrrhr....",
+    ".krrrrrrrrrrrrrrrrrrrrrrrrrrrhr....",
+    ".krrrrrsrrrrrrrrrrrrrrrrrrrrhr.....",
+    "..krrrrrrrrrrrsrrrrrsrrrrrrhr......",
+    "..krrrrrrrrrrrrrrrrrrrrrrrrhr......",
+    "...rrrrrrrsrrrrrrrrrrrsrrrhr.......",
+    "....rrrrrrrrrrrrsrrrrrrrrhr........",
+    ".....rrrrrrrrrrrrrrrrrhr...........",
+    ".......rrrrrrssrrrsrhr.............",
+    "........rrrrrrrrrrrr...............",
+    "..........rrrrrrrr.................",
+    "...........rrrrr...................",
+};
+
+uint32_t PaintStrawberry(char key, int x, int y) {
+  const double wave = std::sin(x * 1.3 + y * 2.9);
+  switch (key) {
+    case 'r': {
+      const double depth = Ramp(y, 5, 20) * (1 - 0.6 * Ramp(std::fabs(x - 12), 6, 14)) - 0.25 * Ramp(y, 27, 33);
+      uint32_t c = Mix(0xFF785E, 0xD90608, depth);
+      c = Mix(c, 0xE0503C, 0.25 * Ramp(x, 20, 30));
+      return Rgb(Red(c) + wave * 3, Green(c) + wave * 4, Blue(c) + wave * 3);
+    }
+    case 'h': {
+      const double d = std::hypot(x - 11, y - 9) / 12;
+      return Rgb(255 - d * 14 + wave * 2, 250 - d * 70 + wave * 3, 255 - d * 80 + wave * 3);
+    }
+    case 's': return Mix(0xD38300, 0xE5F84E, 0.5 + 0.5 * std::sin(x * 0.8 + y * 0.5));
+    case 'd': return Mix(0x8E5300, 0xAB7D24, (x - 14) / 12.0);
+    case 'k': return Mix(0x78140F, 0x2A0301, 1 - std::fabs(y - 16) / 10.0);
+    case 't': return x == 17 ? 0x6A6F2F : 0x737B31;
+    default: {  // c, the calyx
+      static const int kSides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      int open = 0;
+      for (const auto& s : kSides) {
+        const int nx = x + s[0], ny = y + s[1];
+        open += nx < 0 || ny < 0 || nx >= 35 || ny >= 34 || kStrawberry[ny][nx] != 'c';
+      }
+      if (y == 2 && x == 17) return 0xFFFF7B;
+      const double mid = 0.5 + 0.5 * std::sin(x * 0.9 - y * 0.6);
+      const uint32_t c = Mix(0x8A9E22, 0x5CB029, mid * 0.7);
+      return open ? Mix(c, 0x313711, 0.35 + 0.2 * open) : Rgb(Red(c) + wave * 4, Green(c) + wave * 4, Blue(c) + wave * 2);
+    }
+  }
+}
+
+const PinnedPixel kStrawberryPins[] = {
+    {7, 5, 0xFF785E}, {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301},
+};
+const FitPart kStrawberryFit[] = {{nullptr, 805, 1}};
+const Painting kStrawberryPainting = {SPR_RUNNER_STRAWBERRY, 35, 34, kStrawberry, PaintStrawberry,
+                                      "", kStrawberryPins, Count(kStrawberryPins), kStrawberryFit, 1,
+                                      nullptr};
+
 }  // namespace
 
 void BuildMalletSprite() { BuildPainting(kMalletPainting); }
@@ -493,7 +574,7 @@ void BuildGreenCardAndWallSprites() {
   BuildBrownWall56Sprite();
 }
 void BuildRunnerItemSprites() {
-  BuildPlaceholderSprite(48, SPR_RUNNER_STRAWBERRY);
+  BuildPainting(kStrawberryPainting);
   BuildPainting(kMugPainting);
   BuildPlaceholderSprite(48, SPR_RUNNER_MUSIC_NOTE);
   BuildPainting(kFlagPainting);
