@@ -566,6 +566,100 @@ const Painting kStrawberryPainting = {SPR_RUNNER_STRAWBERRY, 35, 34, kStrawberry
                                       "", kStrawberryPins, Count(kStrawberryPins), kStrawberryFit, 1,
                                       nullptr};
 
+// The double music note in glossy blues: the beam, lit along its upper half
+// u, a bright azure band a below, dark navy n at its left end and on the
+// steps of its edges; the stems L and R, each a dark left, bright middle and
+// darker right column, whose straight runs repeat two shades a column (1 2 3
+// on the left stem, 4 5 6 on the right); the oval heads h and H.
+const char* const kMusicNote[36] = {
+    "................................nuu",
+    "...........................nuuuuuuu",
+    ".....................nuuuuuuuuuuuuu",
+    "................nuuuuuuuuuuuuuuuuuu",
+    "..........nuuuuuuuuuuuuuuuuuuuuuuuu",
+    "..........nuuuuuuuuuuuuuuuuaaaauaaa",
+    "..........nuuuuuuuuuuaaaaaaaaaaaaaa",
+    "..........naauuuaaaaaaaaaaananaaaaa",
+    "..........naaaaaaaaaaananan....aaaa",
+    "..........naaaaaananan.........aaaa",
+    "..........LLLaaa...............aRRR",
+    "..........LLL...................RRR",
+    "..........LLL...................RRR",
+    "..........LLL...................RRR",
+    "..........123...................456",
+    "..........123...................456",
+    "..........123...................456",
+    "..........123...................456",
+    "..........123...................456",
+    "..........123...................456",
+    "..........LLL...................RRR",
+    "..........LLL...................RRR",
+    "..........LLL...................RRR",
+    "..........LLL...................RRR",
+    "..........LLL.............HHHHH.HHH",
+    "..........LLL...........HHHHHHHHHHH",
+    "..........LLL..........HHHHHHHHHHHH",
+    "....hhhhh.hhh.........HHHHHHHHHHHHH",
+    "..hhhhhhhhhhh.........HHHHHHHHHHHHH",
+    ".hhhhhhhhhhhh.........HHHHHHHHHHHHH",
+    "hhhhhhhhhhhhh.........HHHHHHHHHHHH.",
+    "hhhhhhhhhhhhh..........HHHHHHHHH...",
+    "hhhhhhhhhhhhh.............HHHHH....",
+    "hhhhhhhhhhhh.......................",
+    ".hhhhhhhhh.........................",
+    "....hhhhh..........................",
+};
+
+uint32_t PaintMusicNote(char key, int x, int y) {
+  const double wave = std::sin(x * 1.7 + y * 2.3);
+  switch (key) {
+    case 'u': {
+      const double along = Ramp(x, 11, 32);
+      return Mix(0x4C84F0, 0xB5EBFC, along * along + 0.02 * wave);
+    }
+    case 'a': {
+      const int bottom = [&] { int b = y; while (b < 10 && std::strchr("uan", kMusicNote[b + 1][x])) ++b; return b; }();
+      return Mix(0x45D0FF, 0x2260C8, 0.2 * (3 - (bottom - y)) + 0.05 * wave + 0.15 * Ramp(x, 26, 12));
+    }
+    case 'n': return Rgb(20 + 6 * wave, 36 + (x % 5) * 5, 98 + (y % 4) * 10);
+    case '1': return y < 17 ? 0x24567B : 0x25577C;
+    case '2': return y < 17 ? 0x50B3FF : 0x51B4FF;
+    case '3': return y < 17 ? 0x293E80 : 0x2A3F81;
+    case '4': return y < 17 ? 0x1A405B : 0x1B415C;
+    case '5': return y < 17 ? 0x49A8FE : 0x4AA9FE;
+    case '6': return y < 17 ? 0x3752A7 : 0x3651A6;
+    case 'L': case 'R': {
+      static const uint32_t kColumns[6] = {0x24567B, 0x50B3FF, 0x293E80, 0x1A405B, 0x49A8FE, 0x3752A7};
+      const int column = key == 'L' ? x - 10 : x - 29;
+      uint32_t c = kColumns[column];
+      if (key == 'R' && column == 5) c = Mix(c, 0x2B4492, Ramp(y, 12, 23));
+      return Rgb(Red(c) + wave, Green(c) + 2 * wave, Blue(c) - 1 + wave);
+    }
+    default: {  // h, H: a glossy oval head
+      const int x0 = key == 'h' ? 0 : 22, y0 = key == 'h' ? 27 : 24;
+      const double u = (x - x0 - 6) / 6.5, v = (y - y0 - 4) / 4.5;
+      const double r = std::sqrt(u * u + v * v);
+      if (r > 0.92) return Mix(0x1E3A8C, 0x10173E, Ramp(v, 0, 1.0) * (key == 'h' ? 1 : 0.7));
+      if (v > 0.45) return Mix(0x5BF0FF, 0x0076EB, Ramp(v, 0.45, 0.9) + 0.03 * wave);
+      const double hl = std::hypot(u + 0.45, v + 0.45);
+      if (hl < 0.3) return Mix(0xD6FFFF, 0xA6E4FF, hl / 0.3);
+      return Mix(0x8CCBFF, 0x008EFE, Ramp(hl, 0.2, 1.0) + 0.03 * wave);
+    }
+  }
+}
+
+bool MusicNoteShade(char, uint32_t c) { return Blue(c) > Green(c) && Blue(c) > Red(c); }
+
+const PinnedPixel kMusicNotePins[] = {
+    {3, 35, 0x10173E}, {32, 1, 0x7EFFFF}, {31, 2, 0x0050CA}, {32, 2, 0x0052CC}, {33, 2, 0x0451CB},
+    {10, 5, 0x4C84F0}, {30, 2, 0xB5EBFC}, {22, 6, 0x45D0FF}, {3, 29, 0xD6FFFF}, {8, 31, 0x0076EB},
+    {9, 30, 0x008EFE}, {6, 33, 0x5BF0FF},
+};
+const FitPart kMusicNoteFit[] = {{nullptr, 446, 1}};
+const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, PaintMusicNote,
+                                     "123456", kMusicNotePins, Count(kMusicNotePins), kMusicNoteFit,
+                                     1, MusicNoteShade};
+
 }  // namespace
 
 void BuildMalletSprite() { BuildPainting(kMalletPainting); }
@@ -576,7 +670,7 @@ void BuildGreenCardAndWallSprites() {
 void BuildRunnerItemSprites() {
   BuildPainting(kStrawberryPainting);
   BuildPainting(kMugPainting);
-  BuildPlaceholderSprite(48, SPR_RUNNER_MUSIC_NOTE);
+  BuildPainting(kMusicNotePainting);
   BuildPainting(kFlagPainting);
   BuildPainting(kRadioPainting);
   BuildPlaceholderSprite(48, SPR_RUNNER_TREBLE_CLEF);
