@@ -660,6 +660,77 @@ const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, 
                                      "123456", kMusicNotePins, Count(kMusicNotePins), kMusicNoteFit,
                                      1, MusicNoteShade};
 
+// The treble clef: one stroke with a white core W (V its commonest
+// near-white), darkening outward through light tones 4 and 3 to the middle
+// and dark tones 2 of its outer edge and the darkest tones 1 round its
+// enclosed holes, all on one warm ramp from white to black-brown.
+const char* const kTrebleClef[34] = {
+    ".........22222.......",
+    "........23333322.....",
+    ".......23WW33V332....",
+    ".......23W3113V32....",
+    ".......2331..1332....",
+    ".......2331..1332....",
+    ".......23W3113W32....",
+    ".......23WW33WW32....",
+    "........23WWWW32.....",
+    "........23WWW322.....",
+    ".......23WWW32.......",
+    "......23WWW32........",
+    ".....23W3W32.........",
+    "....233313W322222....",
+    "...23111.13W333332...",
+    "..231..113WWWWWWW32..",
+    ".231..133W3WWWWWWW32.",
+    "2331.13WW313WWW33WV32",
+    "2331.13W31.13W3113V32",
+    "2331.13W31.1331..1332",
+    "2331..1331.1331..1332",
+    "23V31..1331.133113432",
+    "234V3113W31.13W33V432",
+    ".233V33WWW313WWWV332.",
+    "..223WWWWWW333WW322..",
+    "....23WWWWW311332....",
+    "....23WWWW31..132....",
+    "....23WWWW31..132....",
+    "....23VWWW31..132....",
+    "....23VWWW31..132....",
+    "....23VWWW31.1332....",
+    "....23VWWWW313332....",
+    "....233333333222.....",
+    ".....22222222........",
+};
+
+// The ramp at v (0 black-brown .. 1 white): green equals blue, red runs
+// ahead of them by up to 33 in the mid-dark tones.
+uint32_t ClefRamp(double v) {
+  v = v < 0 ? 0 : v > 1 ? 1 : v;
+  const double gb = 255 * v, warm = 33 * std::sin(3.14159265 * std::pow(v, 0.8)) * (v < 0.6 ? 1 : 0.5);
+  return Rgb(gb + warm, gb, gb);
+}
+
+uint32_t PaintTrebleClef(char key, int x, int y) {
+  const double wave = 0.5 + 0.5 * std::sin(x * 2.1 + y * 1.7);
+  switch (key) {
+    case 'W': return 0xFFFFFF;
+    case 'V': return 0xFEFDFD;
+    case '4': return ClefRamp(0.95 + 0.03 * wave);
+    case '3': return ClefRamp(0.72 + 0.2 * wave);
+    case '2': return ClefRamp(0.25 + 0.25 * wave);
+    default: return ClefRamp(0.02 + 0.16 * wave);  // 1, round a hole
+  }
+}
+
+bool TrebleClefShade(char, uint32_t c) {
+  return Green(c) == Blue(c) && Red(c) >= Green(c) && Red(c) - Green(c) <= 33 && c != 0xFFFFFF;
+}
+
+const PinnedPixel kTrebleClefPins[] = {{7, 15, 0x030000}, {3, 17, 0x5A3939}, {2, 19, 0x7F5E5E}};
+const FitPart kTrebleClefFit[] = {{nullptr, 176, 0}};
+const Painting kTrebleClefPainting = {SPR_RUNNER_TREBLE_CLEF, 21, 34, kTrebleClef, PaintTrebleClef,
+                                      "WV", kTrebleClefPins, Count(kTrebleClefPins), kTrebleClefFit,
+                                      1, TrebleClefShade};
+
 }  // namespace
 
 void BuildMalletSprite() { BuildPainting(kMalletPainting); }
@@ -673,7 +744,7 @@ void BuildRunnerItemSprites() {
   BuildPainting(kMusicNotePainting);
   BuildPainting(kFlagPainting);
   BuildPainting(kRadioPainting);
-  BuildPlaceholderSprite(48, SPR_RUNNER_TREBLE_CLEF);
+  BuildPainting(kTrebleClefPainting);
 }
 
 }  // namespace wimbolt
