@@ -115,8 +115,8 @@ const Painting kEmblemPainting = {SPR_RUNNER_EMBLEM, 40, 38, kEmblem, PaintEmble
 // mid-blue case, L its near-white left rim, p q r s t the columns beside the
 // label, S the shadow under the label, i d the shadows above and right of the
 // shutter, B the light bottom rim, D the dark bottom row. Label: o the orange
-// band along the top, F the near-white field, W its pure white rows, R the two
-// ruled lines, E G H its left, right and bottom edges. Shutter: a c e f its
+// band along the top, F the near-white field (Z its softer ends), W its pure
+// white rows, R the two ruled lines, E G H its left, right and bottom edges. Shutter: a c e f its
 // frame, k m g n the plate (cream top, light left columns, grey, light bottom
 // row) with the faint streak z, and the window: w x y v its frame, j corners
 // in the plate's colours, O the blue opening.
@@ -124,21 +124,21 @@ const char* const kFloppy[33] = {
     "NNNNoooooooooooooooooooooooooNNNN",
     "NbbbooooooooooooooooooooooooobbbN",
     "NLbbooooooooooooooooooooooooobbbN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
     "NLpqERRRRRRRRRRRRRRRRRRRRRRRGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFFFFFFFFFFFFFFFFFFFFFFFGrstN",
-    "NLpqEFWWWWWWWWWWWWWWWWWWWWWWGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZZFFFFFFFFFFFFFFFFFFFZZGrstN",
+    "NLpqEZWWWWWWWWWWWWWWWWWWWWWWGrstN",
     "NLpqERRRRRRRRRRRRRRRRRRRRRRRGrstN",
-    "NLpqEFWWWWWWWWWWWWWWWWWWWWWWGrstN",
-    "NLpqEFWWWWWWWWWWWWWWWWWWWWWWGrstN",
-    "NLpqEFWWWWWWWWWWWWWWWWWWWWWWGrstN",
-    "NLpqEFWWWWWWWWWWWWWWWWWWWWWWGrstN",
+    "NLpqEZWWWWWWWWWWWWWWWWWWWWWWGrstN",
+    "NLpqEZWWWWWWWWWWWWWWWWWWWWWWGrstN",
+    "NLpqEZWWWWWWWWWWWWWWWWWWWWWWGrstN",
+    "NLpqEZWWWWWWWWWWWWWWWWWWWWWWGrstN",
     "NLpqHHHHHHHHHHHHHHHHHHHHHHHHHrstN",
     "NLbbSSSSSSSSSSSSSSSSSSSSSSSSbbbbN",
     "NLbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbN",
@@ -183,10 +183,10 @@ uint32_t PaintFloppy(char key, int x, int y) {
       if (y > 0 && (x == 5 || x >= 26)) return Mix(kBand[y], 0xFFFFFF, 0.04 * (x == 5 ? 1 : x - 25));
       return kBand[y];
     }
-    case 'F': {
+    case 'F': case 'Z': {
       static const uint32_t kRows[15] = {0xF8FFFF, 0xF7F9FA, 0xF8FAF9, 0xFAFBF8, 0, 0xFDFCFC, 0xFDFDFC,
                                          0xFEFDFC, 0xFEFEFC, 0xFDFDFD, 0, 0xFCFCFB, 0xFCFCFB, 0xFCFCFB, 0xFCFCFB};
-      return x < 7 || x > 25 ? Mix(kRows[y - 3], 0xE8ECF0, 0.1 + 0.03 * (x % 3)) : kRows[y - 3];
+      return key == 'Z' ? Mix(kRows[y - 3], 0xE8ECF0, 0.1 + 0.03 * (x % 3)) : kRows[y - 3];
     }
     case 'W': return 0xFFFFFF;
     case 'R':
@@ -231,9 +231,9 @@ const PinnedPixel kFloppyPins[] = {
     {27, 19, 0x3C6AA6}, {21, 31, 0xEFF0E1}, {5, 7, 0xEFF0E1},
 };
 
-const FitPart kFloppyFit[] = {{"NbLpqrstSidBD", 352, 0}, {"oFWREGH", 108, 0},
+const FitPart kFloppyFit[] = {{"NbLpqrstSidBD", 352, 0}, {"oFZWREGH", 108, 0},
                               {"acefkmjgznwxyvO", 195, 0}};
-const Painting kFloppyPainting = {SPR_RUNNER_FLOPPY, 33, 33, kFloppy, PaintFloppy, "oWR",
+const Painting kFloppyPainting = {SPR_RUNNER_FLOPPY, 33, 33, kFloppy, PaintFloppy, "oFWR",
                                   kFloppyPins, Count(kFloppyPins), kFloppyFit, 3, FloppyShade};
 
 // The diamond, lit from the upper left: T its flat top edge, r the even rim
@@ -324,6 +324,7 @@ uint32_t PaintDiamond(char key, int x, int y) {
     case 'K': return y < 20 ? Rgb(122, 127, 192) : Rgb(92, 99, 166);
     default: {  // s, the shaded right pavilion, darkening towards the rim
       uint32_t c = y <= 13 ? 0xCCD1EB : y <= 18 ? 0xACB2DC : y <= 23 ? 0x9193CB : 0x898CCA;
+      if (x == 19) c = 0xA9AED9;
       return Mix(c, 0x8486C6, Ramp(x, 22, 33) * 0.6);
     }
   }
@@ -351,7 +352,7 @@ const PinnedPixel kDiamondPins[] = {
     {3, 11, 0xFEFEFE},  {5, 11, 0xFAFAFA},  {2, 12, 0xFBFBFB},  {3, 12, 0xFDFDFD},
     {3, 13, 0xFCFCFC},  {8, 2, 0xFEFEFE},   {9, 3, 0xFDFDFD},   {13, 2, 0xFCFCFC},
     {14, 2, 0xFEFFFF},  {22, 2, 0xFBFBFB},  {23, 2, 0xFDFDFD},  {27, 3, 0xFEFEFE},
-    {31, 9, 0xFCFDFD},
+    {31, 9, 0xFCFDFD},  {4, 11, 0xFDFDFD},
 };
 
 const FitPart kDiamondFit[] = {{nullptr, 510, 12}};
@@ -402,7 +403,7 @@ const char* const kRainbow[33] = {
 // The band colour of each row, as the centre prong's inner pixels show it.
 const uint32_t kRainbowRows[33] = {
     0x375F1E, 0x92CDFF, 0x4A6AD6, 0x8C8BE9, 0x7C8DFF, 0x3A3083, 0x90A2FF, 0x424AB9, 0xC97BFA,
-    0xBD4CFF, 0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B,
+    0xC352FF, 0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B,
     0xFFA81B, 0xFCB040, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFB04A, 0x846A2B, 0xFFEF00,
     0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x125912,
 };
@@ -416,7 +417,7 @@ uint32_t PaintRainbow(char key, int x, int y) {
     case 'C': return Scale(band, m == 19 ? 1.0 : 0.93);
     case 'E': return Scale(band, m == 19 ? 0.78 : 1.0);
     case 'S': return Scale(band, 0.5);
-    case 'T': return Scale(band, 0.3);
+    case 'T': return Scale(band, 0.36);
     case 'g': return Rgb(16 - (y % 3) * 4, 22 - (y % 3) * 6, 26 - (y % 3) * 7 + (x > 20));
     case 'r': {
       const bool black = y != 0 && y != 3 && y != 6 && y != 8 && y != 11 && y != 13;
@@ -473,7 +474,7 @@ const char* const kCube[38] = {
     "lllhettttttttdtttttttdttttttttErrrr",
     "lllhslettttdtttttttttttdttttEshrrrr",
     "lllhsqqletdttttttttttttdttErrshrrrr",
-    "lllhsqqqqhetttttttttttttErrrrsmmrrr",
+    "lllhsqqqqhettttttttttttsErrrrsmmrrr",
     "lllhqqlqqqslettHHtttttEshrrrrsmrrrr",
     "lllhsllllqsllettHHHttErshrrrrshrrrr",
     "lllhslllqqslllletHHErrrshrrrwwhrrrr",
@@ -516,6 +517,7 @@ uint32_t PaintCube(char key, int x, int y) {
       return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
     }
     case 's': {
+      if (x == 23 && y <= 16) return Rgb(36 + wave, 64 + wave, 122 + wave);
       const uint32_t c = x == 4 ? 0x4870B0 : x == 10 ? 0x466DB1 : x == 23 ? 0x416DB6 : 0x3563AF;
       return Mix(c, Scale(c, 0.9), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
     }

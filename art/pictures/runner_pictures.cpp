@@ -139,7 +139,7 @@ uint32_t PaintRadio(char key, int x, int y) {
   static const uint32_t kFace[4] = {0xBFC4C6, 0xA9ADB0, 0x8C9093, 0x4B4B4C};
   switch (key) {
     case 'H': return 0xE5E7E8;
-    case 'h': return Rgb(222 - std::fabs(x - 13) * 0.8, 225 - std::fabs(x - 13) * 0.7, 227);
+    case 'h': { const double d = std::fabs(x - 13) * 0.8; return Rgb(222 - d, 224 - d, 227 - d); }
     case 'c': case 'o': {
       const uint32_t c = Along(kFace, 4, std::pow(Ramp(y, 8, 25), 1.3));
       const double edge = key == 'o' ? 0.92 - 0.03 * (x == 0 || x == 26) : 1 - 0.02 * std::fabs(x - 13) / 13;
@@ -491,9 +491,9 @@ const Painting kMalletPainting = {SPR_RUNNER_MALLET, 35, 30, kMallet, PaintMalle
 // dark along its sepals' edges, and t its stem stub.
 const char* const kStrawberry[34] = {
     ".................tt................",
-    "............c..cc..cc..............",
+    "............c..cccccc..............",
     "...........cc..ccccccc.............",
-    "............ccccccccccc............",
+    ".............ccccccccc.............",
     ".....rrrrrrrrrrccccccccc...........",
     "....rrrrrrrrrrrccccccccc...........",
     "...rrrrrrrrrrrrccccccccc...........",
@@ -596,18 +596,18 @@ const char* const kMusicNote[36] = {
     "..........LLL...................RRR",
     "..........LLL...................RRR",
     "..........LLL...................RRR",
-    "..........LLL.............HHHHH.HHH",
+    "..........LLL..............HHHH.HHH",
     "..........LLL...........HHHHHHHHHHH",
     "..........LLL..........HHHHHHHHHHHH",
-    "....hhhhh.hhh.........HHHHHHHHHHHHH",
+    ".....hhhh.hhh.........HHHHHHHHHHHHH",
     "..hhhhhhhhhhh.........HHHHHHHHHHHHH",
     ".hhhhhhhhhhhh.........HHHHHHHHHHHHH",
     "hhhhhhhhhhhhh.........HHHHHHHHHHHH.",
     "hhhhhhhhhhhhh..........HHHHHHHHH...",
-    "hhhhhhhhhhhhh.............HHHHH....",
+    "hhhhhhhhhhhhh............HHHHHH....",
     "hhhhhhhhhhhh.......................",
     ".hhhhhhhhh.........................",
-    "....hhhhh..........................",
+    "...hhhhhh..........................",
 };
 
 uint32_t PaintMusicNote(char key, int x, int y) {
