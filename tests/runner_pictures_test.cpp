@@ -385,6 +385,14 @@ TEST(RunnerPictures, ColourFamilies) {
       {SPR_RUNNER_DIAMOND, [](int, int, int r, int g, int) { return r - g <= 3 && g - r <= 15; }, 711},
       // The puzzle cube's one blue family, and its pixels with blue at 255.
       {SPR_RUNNER_PUZZLE_CUBE, [](int, int, int r, int g, int b) { return b >= g && g >= r; }, 1033},
+      {SPR_RUNNER_PUZZLE_CUBE, [](int, int, int, int, int b) { return b == 255; }, 228},
+      // The joystick's darkest pixels: none above 3, none above 15.
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int g, int b) { return std::max({r, g, b}) <= 3; }, 39},
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int g, int b) { return std::max({r, g, b}) <= 15; }, 62},
+      // The gold ring's fifteen near-blacks, all beside the hole.
+      {SPR_RUNNER_RING, [](int x, int y, int r, int g, int b) {
+         return std::max({r, g, b}) <= 10 && y >= 14 && y <= 30 && x >= 3 && x <= 25; }, 15},
+      {SPR_RUNNER_RING, [](int, int, int r, int g, int b) { return std::max({r, g, b}) <= 10; }, 15},
       // The flag's mirrored pixels never differ by more than 21 in a component.
       {SPR_RUNNER_FLAG, [](int x, int y, int r, int g, int b) {
          const int64_t m = test::PixelRgb(SPR_RUNNER_FLAG, 39 - x, y);
@@ -415,6 +423,29 @@ TEST(RunnerPictures, ColourFamilies) {
       }
     EXPECT_EQ(n, f.expected) << f.number << " rule " << (&f - kFamilies);
   }
+}
+
+// Colours on one pixel only, and the emblem's blues and reds.
+TEST(RunnerPictures, SingleUseAndFamilyColourCounts) {
+  BuildRunnerPictures();
+  const std::pair<int, int> kSingles[] = {
+      {SPR_RUNNER_GREEN_CARD, 915}, {SPR_RUNNER_STRAWBERRY, 805}, {SPR_RUNNER_MUSIC_NOTE, 446 - 12},
+      {SPR_RUNNER_RING, 495 - 16},  {SPR_RUNNER_JOYSTICK, 612 - 53}, {SPR_RUNNER_PUZZLE_CUBE, 930},
+      {SPR_RUNNER_DIAMOND, 446},
+  };
+  for (auto [n, singles] : kSingles) {
+    int got = 0;
+    for (auto [c, k] : test::ColourHistogram(n)) got += k == 1;
+    EXPECT_EQ(got, singles) << n;
+  }
+  // The note's twelve repeated colours cover 36 pixels.
+  int repeated = 0;
+  for (auto [c, k] : test::ColourHistogram(SPR_RUNNER_MUSIC_NOTE)) repeated += k > 1 ? k : 0;
+  EXPECT_EQ(repeated, 36);
+  int blues = 0, reds = 0;
+  for (auto [c, k] : test::ColourHistogram(SPR_RUNNER_EMBLEM)) (c >> 16 ? reds : blues) += 1;
+  EXPECT_EQ(blues, 72);
+  EXPECT_EQ(reds, 13);
 }
 
 // Lines of pixels that a Part compares with their neighbours.

@@ -106,7 +106,7 @@ const PinnedPixel kEmblemPins[] = {
     {2, 11, 0x005EEC},
 };
 
-const FitPart kEmblemFit[] = {{nullptr, 85, 0}};
+const FitPart kEmblemFit[] = {{nullptr, 85, 0, 0}};
 const Painting kEmblemPainting = {SPR_RUNNER_EMBLEM, 40, 38, kEmblem, PaintEmblem,
                                   "bBWctuvsTRefghH", kEmblemPins, Count(kEmblemPins),
                                   kEmblemFit, 1, EmblemShade};
@@ -231,8 +231,8 @@ const PinnedPixel kFloppyPins[] = {
     {27, 19, 0x3C6AA6}, {21, 31, 0xEFF0E1}, {5, 7, 0xEFF0E1},
 };
 
-const FitPart kFloppyFit[] = {{"NbLpqrstSidBD", 352, 0}, {"oFZWREGH", 108, 0},
-                              {"acefkmjgznwxyvO", 195, 0}};
+const FitPart kFloppyFit[] = {{"NbLpqrstSidBD", 352, 0, 0}, {"oFZWREGH", 108, 0, 0},
+                              {"acefkmjgznwxyvO", 195, 0, 0}};
 const Painting kFloppyPainting = {SPR_RUNNER_FLOPPY, 33, 33, kFloppy, PaintFloppy, "oFWR",
                                   kFloppyPins, Count(kFloppyPins), kFloppyFit, 3, FloppyShade};
 
@@ -355,7 +355,7 @@ const PinnedPixel kDiamondPins[] = {
     {31, 9, 0xFCFDFD},  {4, 11, 0xFDFDFD},
 };
 
-const FitPart kDiamondFit[] = {{nullptr, 510, 12}};
+const FitPart kDiamondFit[] = {{nullptr, 510, 12, 446}};
 const Painting kDiamondPainting = {SPR_RUNNER_DIAMOND, 36, 33, kDiamond, PaintDiamond, "W",
                                    kDiamondPins, Count(kDiamondPins), kDiamondFit, 1, DiamondShade};
 
@@ -446,7 +446,7 @@ const PinnedPixel kRainbowPins[] = {
     {0, 28, 0xDCFF00}, {39, 28, 0xD1DC6C}, {39, 29, 0x58703A}, {39, 30, 0x80A050},
     {39, 31, 0x70C040}, {39, 32, 0x2A5A2A}, {18, 17, 0x66170B},
 };
-const FitPart kRainbowFit[] = {{nullptr, 230, 0}};
+const FitPart kRainbowFit[] = {{nullptr, 230, 0, 0}};
 const Painting kRainbowPainting = {SPR_RUNNER_RAINBOW_EMBLEM, 40, 33, kRainbow, PaintRainbow, "",
                                    kRainbowPins, Count(kRainbowPins), kRainbowFit, 1, nullptr};
 
@@ -504,10 +504,11 @@ uint32_t PaintCube(char key, int x, int y) {
   switch (key) {
     case 't': {
       const double d = std::sqrt((x - 17.5) * (x - 17.5) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
-      return Mix(0xB4D6F9, 0x80B3F4, Ramp(d, 0.1, 1.1) + 0.02 * wave);
+      const uint32_t c = Mix(0xB4D6F9, 0x84B6F5, Ramp(d, 0.1, 1.1) + 0.02 * wave);
+      return d < 0.69 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
     }
     case 'l': {
-      static const uint32_t kTiles[3] = {0x345EAC, 0x4E7CCF, 0x5A91E7};
+      static const uint32_t kTiles[3] = {0x355FAD, 0x4F7ED1, 0x5B93E9};
       const uint32_t base = kTiles[x <= 3 ? 0 : x <= 9 ? 1 : 2];
       return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
     }
@@ -554,9 +555,9 @@ const PinnedPixel kCubePins[] = {
     {27, 22, 0xFFFFFF}, {26, 24, 0xFFFFFF}, {26, 25, 0xFFFFFF}, {34, 23, 0xFFFFFF},
     {34, 24, 0xFFFFFF}, {33, 25, 0xFFFFFF}, {32, 27, 0xFFFFFF}, {32, 28, 0xFFBC37},
     {30, 15, 0xC1E5FF}, {20, 32, 0xE6F9FF}, {0, 22, 0xD4F8FF}, {12, 5, 0xB3D7FF},
-    {17, 3, 0xB3D7FF},  {25, 9, 0xB3D7FF},  {8, 8, 0xB3D7FF},
+    {17, 3, 0xB3D7FF},  {25, 9, 0xB3D7FF},  {8, 8, 0xB3D7FF},  {30, 8, 0x96C4FF},
 };
-const FitPart kCubeFit[] = {{nullptr, 977, 2}};
+const FitPart kCubeFit[] = {{nullptr, 977, 3, 930}};
 const Painting kCubePainting = {SPR_RUNNER_PUZZLE_CUBE, 35, 38, kCube, PaintCube, "", kCubePins,
                                 Count(kCubePins), kCubeFit, 1, CubeShade};
 
@@ -670,8 +671,11 @@ const PinnedPixel kRingPins[] = {
     {17, 7, 0xF6E777},  {19, 32, 0xDDC152}, {21, 31, 0xB99F3C}, {10, 9, 0x64551E},
     {9, 15, 0x352E0E},  {25, 24, 0x181607}, {25, 21, 0x040400}, {21, 16, 0x010000},
     {24, 19, 0x000100}, {3, 23, 0x826F27}, {6, 32, 0xCDAE41},  {12, 35, 0x241D06},
+    // The hole's rim: near-black on the right and below, lighter where the left side is thinnest.
+    {20, 15, 0x090802}, {5, 19, 0x070602}, {18, 30, 0x090803}, {22, 16, 0x0A0803}, {6, 18, 0x080702},
+    {4, 20, 0x463C16},  {4, 25, 0x483E16},
 };
-const FitPart kRingFit[] = {{nullptr, 495, 2}};
+const FitPart kRingFit[] = {{nullptr, 495, 3, 479}};
 const Painting kRingPainting = {SPR_RUNNER_RING, 30, 36, kRing, PaintRing, "W", kRingPins,
                                 Count(kRingPins), kRingFit, 1, RingShade};
 
@@ -780,7 +784,7 @@ const PinnedPixel kFirTreePins[] = {
     {29, 30, 0x47121A}, {12, 31, 0x27321A}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22},
     {13, 23, 0x69B030}, {12, 30, 0x77BB44}, {14, 22, 0x65A82C}, {10, 15, 0x4B7520}, {5, 15, 0x29411A},
 };
-const FitPart kFirTreeFit[] = {{nullptr, 465, 11}};
+const FitPart kFirTreeFit[] = {{nullptr, 465, 11, 0}};
 const Painting kFirTreePainting = {SPR_RUNNER_FIR_TREE, 30, 42, kFirTree, PaintFirTree, "L",
                                    kFirTreePins, Count(kFirTreePins), kFirTreeFit, 1, nullptr};
 
@@ -861,7 +865,7 @@ uint32_t PaintJoystick(char key, int x, int y) {
     case 'c': {
       if (x <= 2) return Grey(8 + x * 8 + (y - 9) * 2);
       const bool upper = kJoystick[y - 1][x] != 'c' || y == 10;
-      return upper ? Grey(127 - (x - 2) * 3 - (y - 10) * 4) : Grey(20 + (x - 4) * 6 + (y - 11) * 4);
+      return upper ? Grey(127 - (x - 2) * 3 - (y - 10) * 4) : Grey(24 + (x - 4) * 6 + (y - 11) * 4);
     }
     case 'G': return 0x434343;
     case 'H': return 0x424242;
@@ -888,7 +892,7 @@ uint32_t PaintJoystick(char key, int x, int y) {
       return Rgb(55 + wave * 3, 120 - (x - 32) * 2, 150 - (x - 32) * 2);
     case 'w': return Rgb(57 + wave * 5, 44 - (y - 22) * 0.6, 38 - (y - 22) * 0.7);
     case 'k': return x <= 20 ? Rgb(56 + wave * 3, 56 + wave * 3, 58 + wave * 3) : Grey(62 + wave * 5);
-    default: return Grey(20 + 14 * (wave + 1));  // o, the outline
+    default: return Grey(22 + 14 * (wave + 1));  // o, the outline
   }
 }
 
@@ -918,8 +922,13 @@ const PinnedPixel kJoystickPins[] = {
     {34, 21, 0x3B392C}, {9, 21, 0x41222A}, {10, 22, 0x412D25}, {15, 26, 0x48352B}, {17, 28, 0x6C5F5A},
     {22, 29, 0x8F7F79}, {29, 26, 0x5E4A41}, {37, 22, 0x6C5752}, {6, 22, 0x43C4FD}, {35, 24, 0x277597},
     {37, 23, 0x25708F}, {8, 25, 0x33211A},
+    // The outline's near-blacks, and dark pixels just above them in tone.
+    {11, 29, 0x020202}, {36, 29, 0x030203}, {4, 23, 0x0A0A0A},  {5, 24, 0x0C0B0B}, {6, 25, 0x080808},
+    {7, 26, 0x0E0D0D},  {8, 27, 0x060606},  {34, 30, 0x0B0B0A}, {32, 31, 0x0D0D0C}, {30, 32, 0x090909},
+    {28, 33, 0x070707}, {26, 34, 0x0F0E0E}, {1, 9, 0x0C0C0C},   {25, 8, 0x12140C},  {7, 14, 0x122605},
+    {8, 14, 0x183207},
 };
-const FitPart kJoystickFit[] = {{nullptr, 612, 3}};
+const FitPart kJoystickFit[] = {{nullptr, 612, 4, 559}};
 const Painting kJoystickPainting = {SPR_RUNNER_JOYSTICK, 38, 37, kJoystick, PaintJoystick, "GHq",
                                    kJoystickPins, Count(kJoystickPins), kJoystickFit, 1, JoystickShade};
 

@@ -75,6 +75,7 @@ class Fitter {
     }
     for (int reach = 1; reach <= 3 && Distinct() > part_.distinct; ++reach) Merge(reach, limit);
     if (Distinct() < part_.distinct) Split();
+    if (part_.singles > 0) Balance(limit);
   }
 
  private:
@@ -151,6 +152,53 @@ class Fitter {
       if (!ok) continue;
       for (auto [i, to] : moves) Move(px_[i], to);
     }
+  }
+
+  int Singles() const {
+    int n = 0;
+    for (const auto& entry : count_) n += entry.second == 1;
+    return n;
+  }
+
+  // The nearest colour of a free neighbour of the same part whose pixel count
+  // passes the test, or 0 when there is none.
+  uint32_t NeighbourColour(const Pixel& q, bool (*wanted)(int count, int limit), int limit) {
+    uint32_t best = 0;
+    int bestDistance = 1 << 30;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = q.x + dx, y = q.y + dy;
+        if (x < 0 || y < 0 || x >= p_.width || y >= p_.height) continue;
+        const int j = index_[y * p_.width + x];
+        if (j < 0 || px_[j].kept || px_[j].key != q.key) continue;
+        const uint32_t n = px_[j].colour;
+        if (n == q.colour || !wanted(count_[n], limit) || !Allowed(q.key, n)) continue;
+        const int distance = std::abs(Red(n) - Red(q.colour)) + std::abs(Green(n) - Green(q.colour)) +
+                             std::abs(Blue(n) - Blue(q.colour));
+        if (distance < bestDistance) bestDistance = distance, best = n;
+      }
+    return best;
+  }
+
+  // Brings the number of single-pixel colours to the wanted one while the
+  // number of colours stays: a pixel of a pair joins a neighbour's shared
+  // colour (one single more), or a pixel of a colour on three or more joins
+  // a neighbour's single colour (one single fewer).
+  void Balance(int limit) {
+    int singles = Singles();
+    for (int pass = 0; pass < 4 && singles != part_.singles; ++pass)
+      for (int i : free_) {
+        if (singles == part_.singles) return;
+        Pixel& q = px_[i];
+        const int k = count_[q.colour];
+        if (singles < part_.singles && k == 2) {
+          const uint32_t to = NeighbourColour(q, [](int n, int most) { return n >= 2 && n < most; }, limit);
+          if (to != 0) Move(q, to), ++singles;
+        } else if (singles > part_.singles && k >= 3) {
+          const uint32_t to = NeighbourColour(q, [](int n, int) { return n == 1; }, limit);
+          if (to != 0) Move(q, to), --singles;
+        }
+      }
   }
 
   // Shared colours give pixels to new shades of their own, most-used first.

@@ -29,13 +29,15 @@ struct PinnedPixel {
 };
 
 // A part of a picture for the fit: its letters (nullptr: every letter), the
-// number of distinct colours its pixels end with, and the most pixels any
-// colour the fit may change covers (0: no limit). A part's free pixels never
-// take a colour of another part, nor one of the part's kept pixels.
+// number of distinct colours its pixels end with, the most pixels any colour
+// the fit may change covers (0: no limit), and how many of the part's colours
+// end on a single pixel (0: any number). A part's free pixels never take a
+// colour of another part, nor one of the part's kept pixels.
 struct FitPart {
   const char* keys;
   int distinct;
   int maxUse;
+  int singles;
 };
 
 struct Painting {

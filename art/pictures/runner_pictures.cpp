@@ -91,7 +91,7 @@ bool FlagShade(char key, uint32_t c) {
 }
 
 const PinnedPixel kFlagPins[] = {{16, 18, 0xFB0000}, {23, 18, 0xFB0000}};
-const FitPart kFlagFit[] = {{nullptr, 622, 0}};
+const FitPart kFlagFit[] = {{nullptr, 622, 0, 0}};
 
 const Painting kFlagPainting = {SPR_RUNNER_FLAG, 40, 28, kFlag, PaintFlag, "W", kFlagPins,
                                 Count(kFlagPins), kFlagFit, 1, FlagShade};
@@ -183,7 +183,7 @@ const PinnedPixel kRadioPins[] = {
     {18, 11, 0xECECEC}, {19, 11, 0xEDEDED}, {18, 21, 0x9C9C9C}, {19, 21, 0x9D9D9D},
     {8, 6, 0x949494},   {6, 6, 0x010101},   {0, 8, 0xB6BBBE},   {12, 8, 0xBFC4C6},
 };
-const FitPart kRadioFit[] = {{nullptr, 284, 0}};
+const FitPart kRadioFit[] = {{nullptr, 284, 0, 0}};
 const Painting kRadioPainting = {SPR_RUNNER_RADIO, 29, 27, kRadio, PaintRadio, "H", kRadioPins,
                                  Count(kRadioPins), kRadioFit, 1, RadioShade};
 
@@ -276,7 +276,7 @@ uint32_t PaintMug(char key, int x, int y) {
 bool MugShade(char, uint32_t c) { return c != 0xFFFFFF; }
 
 const PinnedPixel kMugPins[] = {{13, 9, 0xA55D13}, {12, 2, 0x969CA2}};
-const FitPart kMugFit[] = {{nullptr, 287, 0}};
+const FitPart kMugFit[] = {{nullptr, 287, 0, 0}};
 const Painting kMugPainting = {SPR_RUNNER_MUG, 32, 32, kMug, PaintMug, "O123456789ABCDEFMobi", kMugPins,
                                Count(kMugPins), kMugFit, 1, MugShade};
 
@@ -378,7 +378,7 @@ const PinnedPixel kGreenCardPins[] = {
     {11, 1, 0xF4FFD8}, {10, 12, 0xABE35B}, {15, 35, 0x64B831}, {9, 17, 0x9CE14F}, {21, 37, 0x1E350F},
     {25, 32, 0x66B239},
 };
-const FitPart kGreenCardFit[] = {{nullptr, 1024, 5}};
+const FitPart kGreenCardFit[] = {{nullptr, 1024, 5, 915}};
 const Painting kGreenCardPainting = {SPR_RUNNER_GREEN_CARD, 31, 40, kGreenCard, PaintGreenCard, "",
                                      kGreenCardPins, Count(kGreenCardPins), kGreenCardFit, 1,
                                      GreenCardShade};
@@ -481,7 +481,7 @@ const PinnedPixel kMalletPins[] = {
     {19, 6, 0xFFFFDF}, {20, 9, 0xFFFFDF}, {21, 21, 0xF2C713}, {20, 26, 0xF3C614},
     {17, 0, 0x4F7A15}, {7, 7, 0x6E6E2D}, {0, 29, 0x010100},
 };
-const FitPart kMalletFit[] = {{"hYC", 370, 3}, {"G", 150, 3}, {"wlde", 98, 3}};
+const FitPart kMalletFit[] = {{"hYC", 370, 3, 0}, {"G", 150, 3, 0}, {"wlde", 98, 3, 0}};
 const Painting kMalletPainting = {SPR_RUNNER_MALLET, 35, 30, kMallet, PaintMallet, "", kMalletPins,
                                   Count(kMalletPins), kMalletFit, 3, MalletShade};
 
@@ -561,7 +561,7 @@ uint32_t PaintStrawberry(char key, int x, int y) {
 const PinnedPixel kStrawberryPins[] = {
     {7, 5, 0xFF785E}, {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301},
 };
-const FitPart kStrawberryFit[] = {{nullptr, 805, 1}};
+const FitPart kStrawberryFit[] = {{nullptr, 805, 1, 0}};
 const Painting kStrawberryPainting = {SPR_RUNNER_STRAWBERRY, 35, 34, kStrawberry, PaintStrawberry,
                                       "", kStrawberryPins, Count(kStrawberryPins), kStrawberryFit, 1,
                                       nullptr};
@@ -655,7 +655,7 @@ const PinnedPixel kMusicNotePins[] = {
     {10, 5, 0x4C84F0}, {30, 2, 0xB5EBFC}, {22, 6, 0x45D0FF}, {3, 29, 0xD6FFFF}, {8, 31, 0x0076EB},
     {9, 30, 0x008EFE}, {6, 33, 0x5BF0FF},
 };
-const FitPart kMusicNoteFit[] = {{nullptr, 446, 1}};
+const FitPart kMusicNoteFit[] = {{nullptr, 446, 1, 0}};
 const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, PaintMusicNote,
                                      "123456", kMusicNotePins, Count(kMusicNotePins), kMusicNoteFit,
                                      1, MusicNoteShade};
@@ -726,7 +726,7 @@ bool TrebleClefShade(char, uint32_t c) {
 }
 
 const PinnedPixel kTrebleClefPins[] = {{7, 15, 0x030000}, {3, 17, 0x5A3939}, {2, 19, 0x7F5E5E}};
-const FitPart kTrebleClefFit[] = {{nullptr, 176, 0}};
+const FitPart kTrebleClefFit[] = {{nullptr, 176, 0, 0}};
 const Painting kTrebleClefPainting = {SPR_RUNNER_TREBLE_CLEF, 21, 34, kTrebleClef, PaintTrebleClef,
                                       "WV", kTrebleClefPins, Count(kTrebleClefPins), kTrebleClefFit,
                                       1, TrebleClefShade};
