@@ -6,7 +6,6 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/platform.h"
@@ -46,6 +45,39 @@ struct Pixel {
   bool kept;
 };
 
+// Pixel counts by colour in an open-addressed table: the fit looks colours
+// up far more often than it changes them.
+class ColourCounts {
+ public:
+  ColourCounts() : slots_(1 << 13) {}
+  int operator[](uint32_t c) const { return slots_[Find(c)].count; }
+  void Add(uint32_t c, int n) {
+    Slot& s = slots_[Find(c)];
+    s.key = c + 1;
+    distinct_ += (s.count == 0) - (s.count + n == 0);
+    s.count += n;
+  }
+  int Distinct() const { return distinct_; }
+  int Singles() const {
+    int n = 0;
+    for (const Slot& s : slots_) n += s.count == 1;
+    return n;
+  }
+
+ private:
+  struct Slot {
+    uint32_t key = 0;  // colour + 1; 0 marks an empty slot
+    int count = 0;
+  };
+  size_t Find(uint32_t c) const {
+    size_t i = (c * 2654435761u) >> 19 & (slots_.size() - 1);
+    while (slots_[i].key != 0 && slots_[i].key != c + 1) i = (i + 1) & (slots_.size() - 1);
+    return i;
+  }
+  std::vector<Slot> slots_;
+  int distinct_ = 0;
+};
+
 // The fitting pass. Kept pixels (pinned, or of a kept letter) never change,
 // and no other pixel may take one of their colours. The rest are nudged by
 // single levels to new shades, or merged into a neighbour's shade, until the
@@ -59,10 +91,10 @@ class Fitter {
     for (size_t i = 0; i < px_.size(); ++i) {
       Pixel& q = px_[i];
       const bool inPart = part.keys == nullptr || std::strchr(part.keys, q.key) != nullptr;
-      if (!inPart || q.kept) kept_.insert(q.colour);
+      if (!inPart || q.kept) kept_.Add(q.colour, 1);
       if (!inPart) continue;
       index_[q.y * p.width + q.x] = int(i);
-      ++count_[q.colour];
+      count_.Add(q.colour, 1);
       if (!q.kept) free_.push_back(int(i));
     }
   }
@@ -71,7 +103,7 @@ class Fitter {
     const int limit = part_.maxUse > 0 ? part_.maxUse : 1 << 20;
     for (int i : free_) {
       Pixel& q = px_[i];
-      if (q.colour == 0 || kept_.count(q.colour) || count_[q.colour] > limit) Nudge(q);
+      if (q.colour == 0 || kept_[q.colour] || count_[q.colour] > limit) Nudge(q);
     }
     for (int reach = 1; reach <= 3 && Distinct() > part_.distinct; ++reach) Merge(reach, limit);
     if (Distinct() < part_.distinct) Split();
@@ -79,7 +111,7 @@ class Fitter {
   }
 
  private:
-  int Distinct() const { return int(count_.size()); }
+  int Distinct() const { return count_.Distinct(); }
 
   bool Allowed(char key, uint32_t c) const {
     if (c == 0) return false;
@@ -87,28 +119,40 @@ class Fitter {
   }
 
   void Move(Pixel& q, uint32_t to) {
-    if (--count_[q.colour] == 0) count_.erase(q.colour);
+    count_.Add(q.colour, -1);
     q.colour = to;
-    ++count_[to];
+    count_.Add(to, 1);
   }
 
   // The nearest colour no pixel has yet: a level or a few away from the
   // pixel's own, nearer steps first.
-  void Nudge(Pixel& q) {
+  bool Nudge(Pixel& q) {
     const int c[3] = {Red(q.colour), Green(q.colour), Blue(q.colour)};
-    for (int d = 1; d < 48; ++d)
+    auto take = [&](int r, int g, int b) {
+      if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) return false;
+      const uint32_t to = uint32_t(r << 16 | g << 8 | b);
+      if (count_[to] || kept_[to] || !Allowed(q.key, to)) return false;
+      Move(q, to);
+      return true;
+    };
+    // The nearest shades first, then lighter or darker by the same step in
+    // every component (which keeps a grey grey), then the farther shades.
+    auto shell = [&](int d) {
       for (int dr = -d; dr <= d; ++dr)
         for (int dg = -(d - std::abs(dr)); dg <= d - std::abs(dr); ++dg)
           for (int sign = -1; sign <= 1; sign += 2) {
             const int db = sign * (d - std::abs(dr) - std::abs(dg));
             if (db == 0 && sign > 0) continue;
-            const int r = c[0] + dr, g = c[1] + dg, b = c[2] + db;
-            if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) continue;
-            const uint32_t to = uint32_t(r << 16 | g << 8 | b);
-            if (count_.count(to) || kept_.count(to) || !Allowed(q.key, to)) continue;
-            Move(q, to);
-            return;
+            if (take(c[0] + dr, c[1] + dg, c[2] + db)) return true;
           }
+      return false;
+    };
+    if (shell(1) || shell(2)) return true;
+    for (int k = 1; k <= 12; ++k)
+      if (take(c[0] + k, c[1] + k, c[2] + k) || take(c[0] - k, c[1] - k, c[2] - k)) return true;
+    for (int d = 3; d < 12; ++d)
+      if (shell(d)) return true;
+    return false;
   }
 
   // Colours on few pixels are painted over with the nearest colour of a
@@ -155,9 +199,7 @@ class Fitter {
   }
 
   int Singles() const {
-    int n = 0;
-    for (const auto& entry : count_) n += entry.second == 1;
-    return n;
+    return count_.Singles();
   }
 
   // The nearest colour of a free neighbour of the same part whose pixel count
@@ -212,7 +254,7 @@ class Fitter {
     for (auto [size, first] : order) {
       const auto& list = owners[px_[first].colour];
       for (size_t k = list.size() - 1; k > 0 && Distinct() < part_.distinct; --k)
-        Nudge(px_[list[k]]);
+        if (!Nudge(px_[list[k]])) break;  // no free shade near this colour
       if (Distinct() >= part_.distinct) return;
     }
   }
@@ -222,21 +264,23 @@ class Fitter {
   std::vector<Pixel>& px_;
   std::vector<int> free_;
   std::vector<int> index_;
-  std::unordered_set<uint32_t> kept_;
-  std::unordered_map<uint32_t, int> count_;
+  ColourCounts kept_;  // colours a free pixel may not take
+  ColourCounts count_;
 };
 
 std::vector<Pixel> Paint(const Painting& p) {
+  bool keptKey[256] = {};
+  for (const char* k = p.keptKeys; k && *k; ++k) keptKey[uint8_t(*k)] = true;
+  std::vector<int> pin(p.width * p.height, -1);
+  for (int i = 0; i < p.pinCount; ++i) pin[p.pins[i].y * p.width + p.pins[i].x] = i;
   std::vector<Pixel> pixels;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) {
       const char key = p.rows[y][x];
       if (key == '.') continue;
-      Pixel q{x, y, key, p.paint(key, x, y), false};
-      for (const char* k = p.keptKeys; k && *k; ++k) q.kept |= *k == key;
-      for (int i = 0; i < p.pinCount; ++i)
-        if (p.pins[i].x == x && p.pins[i].y == y) q.colour = p.pins[i].colour, q.kept = true;
-      pixels.push_back(q);
+      const int i = pin[y * p.width + x];
+      if (i >= 0) pixels.push_back({x, y, key, p.pins[i].colour, true});
+      else pixels.push_back({x, y, key, p.paint(key, x, y), keptKey[uint8_t(key)]});
     }
   for (int i = 0; i < p.partCount; ++i) Fitter(p, p.parts[i], pixels).Run();
   return pixels;
