@@ -666,38 +666,38 @@ const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, 
 // enclosed holes, all on one warm ramp from white to black-brown.
 const char* const kTrebleClef[34] = {
     ".........22222.......",
-    "........23333322.....",
-    ".......23WW33V332....",
-    ".......23W3113V32....",
-    ".......2331..1332....",
-    ".......2331..1332....",
-    ".......23W3113W32....",
-    ".......23WW33WW32....",
-    "........23WWWW32.....",
-    "........23WWW322.....",
-    ".......23WWW32.......",
-    "......23WWW32........",
-    ".....23W3W32.........",
-    "....233313W322222....",
-    "...23111.13W333332...",
-    "..231..113WWWWWWW32..",
-    ".231..133W3WWWWWWW32.",
-    "2331.13WW313WWW33WV32",
-    "2331.13W31.13W3113V32",
-    "2331.13W31.1331..1332",
-    "2331..1331.1331..1332",
-    "23V31..1331.133113432",
-    "234V3113W31.13W33V432",
-    ".233V33WWW313WWWV332.",
-    "..223WWWWWW333WW322..",
-    "....23WWWWW311332....",
-    "....23WWWW31..132....",
-    "....23WWWW31..132....",
-    "....23VWWW31..132....",
-    "....23VWWW31..132....",
-    "....23VWWW31.1332....",
-    "....23VWWWW313332....",
-    "....233333333222.....",
+    "........244VW422.....",
+    ".......244WWWWW42....",
+    ".......24W4114VW2....",
+    ".......24W1..14W2....",
+    ".......2VW1..14W2....",
+    ".......2W441144W2....",
+    ".......2VW4434WV2....",
+    "........2WW444W2.....",
+    "........24W44W22.....",
+    ".......244W442.......",
+    "......244W442........",
+    ".....244W442.........",
+    "....24WW143422222....",
+    "...24111.1444W4442...",
+    "..241..1144WWWWW442..",
+    ".241..144WW44W44WW42.",
+    "2441.134WW144W444WW42",
+    "24W1.134W1.14W4114W42",
+    "24W1.134V1.14W1..1WV2",
+    "24W1..1441.14W1..1VW2",
+    "244W1..1441.1WW114W42",
+    "234W4114431.14W44WW42",
+    ".244WWW4444144WVWW42.",
+    "..22444WWWWWWWWW422..",
+    "....24444444114W2....",
+    "....23344441..1W2....",
+    "....23444V41..1W2....",
+    "....234WWW41..1W2....",
+    "....234W4441..1W2....",
+    "....234WV441.1W42....",
+    "....2344WW4V1W442....",
+    "....23344VWWW222.....",
     ".....22222222........",
 };
 
@@ -714,8 +714,9 @@ uint32_t PaintTrebleClef(char key, int x, int y) {
   switch (key) {
     case 'W': return 0xFFFFFF;
     case 'V': return 0xFEFDFD;
-    case '4': return ClefRamp(0.95 + 0.03 * wave);
-    case '3': return ClefRamp(0.72 + 0.2 * wave);
+    case '4': return ClefRamp(0.74 + 0.1 * wave);
+    case '5': return ClefRamp(0.42 + 0.1 * wave);
+    case '3': return ClefRamp(0.55 + 0.1 * wave);
     case '2': return ClefRamp(0.25 + 0.25 * wave);
     default: return ClefRamp(0.02 + 0.16 * wave);  // 1, round a hole
   }
@@ -725,7 +726,7 @@ bool TrebleClefShade(char, uint32_t c) {
   return Green(c) == Blue(c) && Red(c) >= Green(c) && Red(c) - Green(c) <= 33 && c != 0xFFFFFF;
 }
 
-const PinnedPixel kTrebleClefPins[] = {{7, 15, 0x030000}, {3, 17, 0x5A3939}, {2, 19, 0x7F5E5E}};
+const PinnedPixel kTrebleClefPins[] = {{7, 15, 0x030000}, {0, 17, 0x5A3939}, {0, 18, 0x7F5E5E}};
 const FitPart kTrebleClefFit[] = {{nullptr, 176, 0, 0}};
 const Painting kTrebleClefPainting = {SPR_RUNNER_TREBLE_CLEF, 21, 34, kTrebleClef, PaintTrebleClef,
                                       "WV", kTrebleClefPins, Count(kTrebleClefPins), kTrebleClefFit,
