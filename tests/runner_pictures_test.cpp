@@ -179,7 +179,9 @@ TEST(RunnerPictures, EachHasItsSizeCountsAndNamedPixels) {
     EXPECT_EQ(histogram.count(0), 0u) << "pure black is never plotted";
     int most = 0;
     for (auto [c, k] : histogram) most = std::max(most, k);
-    if (p.mostUsed > 0) EXPECT_LE(most, p.mostUsed);
+    if (p.mostUsed > 0) {
+      EXPECT_LE(most, p.mostUsed);
+    }
     for (const Pixel& q : p.pixels) {
       const int64_t c = test::PixelRgb(p.number, q.x, q.y);
       if (q.rgb == kClear) EXPECT_LT(c, 0) << q.x << "," << q.y;

@@ -408,8 +408,6 @@ const uint32_t kRainbowRows[33] = {
     0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x125912,
 };
 
-bool LightRainbowRow(int y) { return std::strchr(kRainbow[y] + 17, 'C') == kRainbow[y] + 18; }
-
 uint32_t PaintRainbow(char key, int x, int y) {
   const int m = x < 20 ? x : 39 - x;  // the mirrored column, 0..19
   const uint32_t band = kRainbowRows[y];
