@@ -146,6 +146,30 @@ std::pair<int, int> Span(int n, int y) {
 int Component(int64_t c, int i) { return int(c >> (16 - 8 * i)) & 0xFF; }
 double Luma(int64_t c) { return 0.299 * Component(c, 0) + 0.587 * Component(c, 1) + 0.114 * Component(c, 2); }
 
+// The sizes of the see-through areas, pixels joined side by side, largest first.
+std::vector<int> ClearAreas(int n) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<char> seen(w * h, 0);
+  std::vector<int> areas;
+  for (int y0 = 0; y0 < h; ++y0)
+    for (int x0 = 0; x0 < w; ++x0) {
+      if (seen[y0 * w + x0] || test::PixelRgb(n, x0, y0) >= 0) continue;
+      int size = 0;
+      std::vector<std::pair<int, int>> todo = {{x0, y0}};
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || test::PixelRgb(n, x, y) >= 0) continue;
+        seen[y * w + x] = 1;
+        ++size;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+      }
+      areas.push_back(size);
+    }
+  std::sort(areas.rbegin(), areas.rend());
+  return areas;
+}
+
 // See-through pixels that no path of see-through pixels joins to the border.
 int EnclosedClear(int n) {
   const int w = SpriteWidth(n), h = SpriteHeight(n);
@@ -353,6 +377,16 @@ TEST(RunnerPictures, EnclosedSeeThroughPixels) {
       {SPR_RUNNER_MUSIC_NOTE, 0}, {SPR_RUNNER_TREBLE_CLEF, 34}, {SPR_RUNNER_RING, 251},
   };
   for (auto [n, holes] : kHoles) EXPECT_EQ(EnclosedClear(n), holes) << n;
+  // The mallet's three see-through areas: top left, bottom right (with the
+  // notch under the handle) and top right.
+  EXPECT_EQ(ClearAreas(SPR_RUNNER_MALLET), (std::vector<int>{193, 140, 82}));
+  // The ring's hole, 251 pixels, and 307 around the ring.
+  const std::vector<int> ring = ClearAreas(SPR_RUNNER_RING);
+  ASSERT_FALSE(ring.empty());
+  EXPECT_EQ(ring[0], 251);
+  int around = 0;
+  for (size_t i = 1; i < ring.size(); ++i) around += ring[i];
+  EXPECT_EQ(around, 307);
 }
 
 // Colour rules a whole picture keeps, each a test on every opaque pixel.
