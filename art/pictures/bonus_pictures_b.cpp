@@ -304,7 +304,7 @@ uint32_t PaintDiamond(char key, int x, int y) {
     case 'c': {
       if (y == 1) return x % 3 ? 0xD1D8F0 : Mix(0xF8F8FD, 0xD8DEF2, x / 35.0);
       const double wave = 0.5 + 0.5 * std::sin(x * 1.7 + y * 0.9);
-      return Mix(0xFDFDFF, 0xE2E6F5, wave * (0.4 + 0.06 * y));
+      return Mix(0xF8F9FD, 0xD6DCF1, 0.5 * wave + 0.03 * y);
     }
     case 'L': return Mix(0xA7AAD8, 0xC4C7E6, Ramp(y, 2, 9));
     case 'M': return Rgb(186 + (y % 2), 190 - (y % 3), 225);

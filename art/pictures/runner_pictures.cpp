@@ -354,11 +354,11 @@ uint32_t PaintGreenCard(char key, int x, int y) {
       return upper ? Rgb(73 + wave * 3 - across * 3, 119 + wave * 4 - across * 5, 46 + wave * 2)
                    : Rgb(77 + wave * 3 - across * 3, 135 + wave * 4 - across * 6, 44 + wave * 2);
     case 'u': return Rgb(164 + wave * 4 - Ramp(y, 6, 16) * 8, 222 + wave * 4 - Ramp(y, 6, 16) * 8, 86 + wave * 3 - Ramp(y, 6, 16) * 5);
-    case 'U': return Rgb(80 + wave * 8 + 10 * Ramp(y, 26, 35), 166 + wave * 8 + 10 * Ramp(y, 26, 35), 38 + wave * 5 + 5 * Ramp(y, 26, 35));
+    case 'U': return Rgb(70 + wave * 8 + 10 * Ramp(y, 26, 35), 156 + wave * 8 + 10 * Ramp(y, 26, 35), 34 + wave * 5 + 5 * Ramp(y, 26, 35));
     case 'V': return Rgb(78 + wave * 3, 150 + wave * 4, 40 + wave * 2);
     case 'd': {
       const double lit = std::exp(-((x - 11) * (x - 11) + (y - 16) * (y - 16)) / 30.0);
-      return upper ? Rgb(114 + 30 * lit + wave * 3, 186 + 30 * lit + wave * 3, 59 + 14 * lit + wave * 2)
+      return upper ? Rgb(114 + 18 * lit + wave * 3, 186 + 18 * lit + wave * 3, 59 + 9 * lit + wave * 2)
                    : Rgb(106 + wave * 4 - (y - 23) * 0.8, 183 + wave * 4 - (y - 23), 54 + wave * 3);
     }
     case 'L': return Rgb(45 + wave * 3, 80 + wave * 4, 25 + wave * 2);
@@ -440,7 +440,7 @@ uint32_t PaintMallet(char key, int x, int y) {
     }
     case 'h': case 'Y': {
       // Pale next to the highlight, deepening to golden toward the bottom corner.
-      const double t = Ramp(std::hypot(x - 18, y - 8), 3, 20);
+      const double t = Ramp(std::hypot(x - 18, y - 8), 3, 26);
       uint32_t c = Mix(0xFCF07A, 0xF2C713, t);
       c = Mix(c, 0xFBEC5D, 0.3 * std::exp(-(t - 0.35) * (t - 0.35) * 20));
       c = Rgb(Red(c) + wave, Green(c) + wave * 2, Blue(c) + wave * 3);
@@ -451,7 +451,7 @@ uint32_t PaintMallet(char key, int x, int y) {
       const char* row = kMallet[y];
       const int inner = int(std::strchr(row, 'G') - row);
       const double along = Ramp(y, 0, 20), in = double(x - inner) / 6;
-      uint32_t c = Mix(0x93CE3C, 0x62A805, along * 0.8);
+      uint32_t c = Mix(0x96D040, 0x62A805, along * 0.3);
       if (x == inner) c = Mix(c, 0xD3F2AE, 0.7 - along * 0.3);
       c = Rgb(Red(c) + wave * 2, Green(c) + wave * 2, Blue(c) + wave * 2);
       return edge ? Mix(c, 0x4F7A15, 0.6 - 0.2 * in) : c;
@@ -530,13 +530,13 @@ uint32_t PaintStrawberry(char key, int x, int y) {
   const double wave = std::sin(x * 1.3 + y * 2.9);
   switch (key) {
     case 'r': {
-      const double depth = Ramp(y, 5, 20) * (1 - 0.6 * Ramp(std::fabs(x - 12), 6, 14)) - 0.25 * Ramp(y, 27, 33);
-      uint32_t c = Mix(0xFF785E, 0xD90608, depth);
+      const double depth = 0.72 * Ramp(y, 5, 20) * (1 - 0.6 * Ramp(std::fabs(x - 12), 6, 14)) - 0.2 * Ramp(y, 27, 33);
+      uint32_t c = Mix(0xF06E55, 0xD90608, depth);
       c = Mix(c, 0xE0503C, 0.25 * Ramp(x, 20, 30));
       return Rgb(Red(c) + wave * 3, Green(c) + wave * 4, Blue(c) + wave * 3);
     }
     case 'h': {
-      const double d = std::hypot(x - 11, y - 9) / 12;
+      const double d = std::hypot(x - 11, y - 9) / 16;
       return Rgb(255 - d * 14 + wave * 2, 250 - d * 70 + wave * 3, 255 - d * 80 + wave * 3);
     }
     case 's': return Mix(0xD38300, 0xE5F84E, 0.5 + 0.5 * std::sin(x * 0.8 + y * 0.5));
@@ -552,7 +552,7 @@ uint32_t PaintStrawberry(char key, int x, int y) {
       }
       if (y == 2 && x == 17) return 0xFFFF7B;
       const double mid = 0.5 + 0.5 * std::sin(x * 0.9 - y * 0.6);
-      const uint32_t c = Mix(0x8A9E22, 0x5CB029, mid * 0.7);
+      const uint32_t c = Mix(0x8C9F22, 0x5CB029, mid * 0.15);
       return open ? Mix(c, 0x313711, 0.35 + 0.2 * open) : Rgb(Red(c) + wave * 4, Green(c) + wave * 4, Blue(c) + wave * 2);
     }
   }
