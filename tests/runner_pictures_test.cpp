@@ -498,6 +498,21 @@ TEST(RunnerPictures, ShadingComparisons) {
     const int64_t a = test::PixelRgb(SPR_RUNNER_DIAMOND, 19, y), b = test::PixelRgb(SPR_RUNNER_DIAMOND, 20, y);
     for (int i = 0; i < 3; ++i) EXPECT_GT(Component(a, i), Component(b, i)) << y;
   }
+  // Inside the diamond's rim only seven pixels, all in the shaded right
+  // pavilion, are darker than its top edge; the pavilion's right rim pixel
+  // is the darker of each row's two.
+  int darker = 0;
+  for (int y = 1; y < 33; ++y) {
+    const auto [first, last] = Span(SPR_RUNNER_DIAMOND, y);
+    for (int x = first + 1; x < last; ++x)
+      if (Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, x, y)) < Luma(0x6F6FAC)) {
+        ++darker;
+        EXPECT_TRUE(x >= 19 && x <= 26 && y >= 20 && y <= 30) << x << "," << y;
+      }
+    if (y >= 11 && y != 31)
+      EXPECT_LT(Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, last, y)), Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, first, y))) << y;
+  }
+  EXPECT_EQ(darker, 7);
   // The rainbow emblem's centre prong: light rows light, dark rows dark with a darker middle pair.
   const std::set<int> kLight = {1, 3, 4, 6, 8, 9, 11, 13, 14, 16, 18, 19, 21, 23, 24, 26, 28, 30, 31};
   for (int y = 0; y <= 32; ++y) {

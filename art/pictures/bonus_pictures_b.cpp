@@ -242,7 +242,7 @@ const Painting kFloppyPainting = {SPR_RUNNER_FLOPPY, 33, 33, kFloppy, PaintFlopp
 // commonest near-white, the lavender facet lines L M Q and the girdle band g;
 // below the girdle the lit left pavilion a, the bright centre band C with its
 // lavender left line n, and the shaded right pavilion s with its darker
-// stroke K.
+// stroke, J above and K below.
 const char* const kDiamond[33] = {
     ".........TTTTTTTTTTTTTTTTTT.........",
     "........rccccccccccccccccccr........",
@@ -262,8 +262,8 @@ const char* const kDiamond[33] = {
     "....paaaaaaaaaCCCCCCsssssssssssp....",
     "....paaaaaaaaaCCCCCCsssssssssssp....",
     ".....paaaaaaaaCCCCCCssssssssssp.....",
-    "......paaaaaaaCCCCCCsssKsssssp......",
-    ".......paaaaaaCCCCCCsssKssssp.......",
+    "......paaaaaaaCCCCCCsssJsssssp......",
+    ".......paaaaaaCCCCCCsssJssssp.......",
     "........paaaanCCCCCCssKssssp........",
     "........paaaanaCCCCCssKssssp........",
     ".........paaaanCCCCCsKssssp.........",
@@ -294,7 +294,8 @@ uint32_t PaintDiamond(char key, int x, int y) {
       while (y - since > 11 && !KeepsColumn(y - since, right)) ++since;
       while (y + run < 32 && !KeepsColumn(y + run, right)) ++run;
       run += since;
-      const uint32_t navy = Mix(0x18185A, 0x10104A, Ramp(y, 12, 31));
+      uint32_t navy = Mix(0x18185A, 0x10104A, Ramp(y, 12, 31));
+      if (right && y != 31) navy = Scale(navy, 0.8);
       uint32_t light = Mix(0x8E8EC2, 0x6D71B3, Ramp(y, 11, 25));
       if (right) light = Mix(light, 0x20207A, 0.45);
       if (y == 11) return right ? Mix(0x8E8EC2, 0x20207A, 0.45) : 0x8E8EC2;
@@ -321,7 +322,8 @@ uint32_t PaintDiamond(char key, int x, int y) {
       if (y <= 28) return Mix(0xE4EAF6, 0xD6DCF0, Ramp(y, 24, 28));
       return Mix(0xB8BFE3, 0xAEB4DD, Ramp(y, 29, 31));
     case 'n': return Rgb(150, 154, 205);
-    case 'K': return y < 20 ? Rgb(122, 127, 192) : Rgb(92, 99, 166);
+    case 'J': return Rgb(122, 127, 192);
+    case 'K': return Rgb(92, 99, 166);
     default: {  // s, the shaded right pavilion, darkening towards the rim
       uint32_t c = y <= 13 ? 0xCCD1EB : y <= 18 ? 0xACB2DC : y <= 23 ? 0x9193CB : 0x898CCA;
       if (x == 19) c = 0xA9AED9;
@@ -330,10 +332,10 @@ uint32_t PaintDiamond(char key, int x, int y) {
   }
 }
 
-bool DiamondShade(char, uint32_t c) {
+bool DiamondShade(char key, uint32_t c) {
   const int r = Red(c), g = Green(c), b = Blue(c);
   const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
-  return b > r && b > g && r - g <= 3 && g - r <= 15 && luma > 118;
+  return b > r && b > g && r - g <= 3 && g - r <= 15 && (luma > 118 || key == 'p' || key == 'r' || key == 'T' || key == 'K');
 }
 
 const PinnedPixel kDiamondPins[] = {
