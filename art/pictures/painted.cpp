@@ -46,10 +46,15 @@ struct Pixel {
 };
 
 // Pixel counts by colour in an open-addressed table: the fit looks colours
-// up far more often than it changes them.
+// up far more often than it changes them. Every colour a pixel ever had keeps
+// its slot, so the table is made roomy for the picture's pixels.
 class ColourCounts {
  public:
-  ColourCounts() : slots_(1 << 13) {}
+  explicit ColourCounts(size_t pixels) {
+    size_t size = 1024;
+    while (size < 16 * pixels) size *= 2;
+    slots_.resize(size);
+  }
   int operator[](uint32_t c) const { return slots_[Find(c)].count; }
   void Add(uint32_t c, int n) {
     Slot& s = slots_[Find(c)];
@@ -70,7 +75,7 @@ class ColourCounts {
     int count = 0;
   };
   size_t Find(uint32_t c) const {
-    size_t i = (c * 2654435761u) >> 19 & (slots_.size() - 1);
+    size_t i = ((c * 2654435761u) >> 7) & (slots_.size() - 1);
     while (slots_[i].key != 0 && slots_[i].key != c + 1) i = (i + 1) & (slots_.size() - 1);
     return i;
   }
@@ -86,7 +91,7 @@ class ColourCounts {
 class Fitter {
  public:
   Fitter(const Painting& p, const FitPart& part, std::vector<Pixel>& pixels)
-      : p_(p), part_(part), px_(pixels) {
+      : p_(p), part_(part), px_(pixels), kept_(pixels.size()), count_(pixels.size()) {
     index_.assign(p.width * p.height, -1);
     for (size_t i = 0; i < px_.size(); ++i) {
       Pixel& q = px_[i];
