@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/platform.h"
@@ -160,23 +159,43 @@ class Fitter {
     return false;
   }
 
+  // The free pixels grouped by colour: byColour_ holds (colour, pixel)
+  // sorted, each group a run of it starting at its first pixel.
+  struct Group {
+    int start, size, first;
+  };
+  std::vector<Group> Groups() {
+    byColour_.clear();
+    for (int i : free_) byColour_.push_back({px_[i].colour, i});
+    std::sort(byColour_.begin(), byColour_.end());
+    std::vector<Group> groups;
+    for (size_t s = 0; s < byColour_.size();) {
+      size_t e = s;
+      while (e < byColour_.size() && byColour_[e].first == byColour_[s].first) ++e;
+      groups.push_back({int(s), int(e - s), byColour_[s].second});
+      s = e;
+    }
+    return groups;
+  }
+
   // Colours on few pixels are painted over with the nearest colour of a
   // neighbour of the same part, fewest-used colours first.
   void Merge(int reach, int limit) {
-    std::map<uint32_t, std::vector<int>> owners;
-    for (int i : free_) owners[px_[i].colour].push_back(i);
-    std::vector<std::pair<int, int>> order;  // (pixels, first pixel)
-    for (auto& [c, list] : owners) order.push_back({int(list.size()), list[0]});
-    std::sort(order.begin(), order.end());
-    for (auto [size, first] : order) {
+    std::vector<Group> groups = Groups();
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+      return a.size != b.size ? a.size < b.size : a.first < b.first;
+    });
+    std::vector<std::pair<int, uint32_t>> moves;
+    std::vector<std::pair<uint32_t, int>> taken;  // colours the moves fill, and by how many
+    for (const Group& group : groups) {
       if (Distinct() <= part_.distinct) return;
-      const uint32_t c = px_[first].colour;
-      if (count_[c] != size) continue;
-      std::vector<std::pair<int, uint32_t>> moves;
-      std::unordered_map<uint32_t, int> taken;
+      const uint32_t c = px_[group.first].colour;
+      if (count_[c] != group.size) continue;
+      moves.clear();
+      taken.clear();
       bool ok = true;
-      for (int i : owners[c]) {
-        const Pixel& q = px_[i];
+      for (int k = group.start; k < group.start + group.size && ok; ++k) {
+        const Pixel& q = px_[byColour_[k].second];
         uint32_t best = 0;
         int bestDistance = 1 << 30;
         for (int dy = -reach; dy <= reach; ++dy)
@@ -186,7 +205,9 @@ class Fitter {
             const int j = index_[y * p_.width + x];
             if (j < 0 || px_[j].kept || px_[j].key != q.key) continue;
             const uint32_t n = px_[j].colour;
-            if (n == c || count_[n] + taken[n] >= limit || !Allowed(q.key, n)) continue;
+            int filled = 0;
+            for (const auto& t : taken) filled += t.first == n ? t.second : 0;
+            if (n == c || count_[n] + filled >= limit || !Allowed(q.key, n)) continue;
             const int distance = std::abs(Red(n) - Red(c)) + std::abs(Green(n) - Green(c)) +
                                  std::abs(Blue(n) - Blue(c));
             if (distance < bestDistance) bestDistance = distance, best = n;
@@ -195,8 +216,11 @@ class Fitter {
           ok = false;
           break;
         }
-        ++taken[best];
-        moves.push_back({i, best});
+        bool counted = false;
+        for (auto& t : taken)
+          if (t.first == best) ++t.second, counted = true;
+        if (!counted) taken.push_back({best, 1});
+        moves.push_back({byColour_[k].second, best});
       }
       if (!ok) continue;
       for (auto [i, to] : moves) Move(px_[i], to);
@@ -250,16 +274,14 @@ class Fitter {
 
   // Shared colours give pixels to new shades of their own, most-used first.
   void Split() {
-    std::map<uint32_t, std::vector<int>> owners;
-    for (int i : free_) owners[px_[i].colour].push_back(i);
-    std::vector<std::pair<int, int>> order;  // (-pixels, first pixel)
-    for (auto& [c, list] : owners)
-      if (list.size() > 1) order.push_back({-int(list.size()), list[0]});
-    std::sort(order.begin(), order.end());
-    for (auto [size, first] : order) {
-      const auto& list = owners[px_[first].colour];
-      for (size_t k = list.size() - 1; k > 0 && Distinct() < part_.distinct; --k)
-        if (!Nudge(px_[list[k]])) break;  // no free shade near this colour
+    std::vector<Group> groups = Groups();
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+      return a.size != b.size ? a.size > b.size : a.first < b.first;
+    });
+    for (const Group& group : groups) {
+      if (group.size < 2) break;
+      for (int k = group.start + group.size - 1; k > group.start && Distinct() < part_.distinct; --k)
+        if (!Nudge(px_[byColour_[k].second])) break;  // no free shade near this colour
       if (Distinct() >= part_.distinct) return;
     }
   }
@@ -268,6 +290,7 @@ class Fitter {
   const FitPart& part_;
   std::vector<Pixel>& px_;
   std::vector<int> free_;
+  std::vector<std::pair<uint32_t, int>> byColour_;
   std::vector<int> index_;
   ColourCounts kept_;  // colours a free pixel may not take
   ColourCounts count_;
