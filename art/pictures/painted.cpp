@@ -51,7 +51,7 @@ class ColourCounts {
  public:
   explicit ColourCounts(size_t pixels) {
     size_t size = 1024;
-    while (size < 16 * pixels) size *= 2;
+    while (size < 8 * pixels) size *= 2;
     slots_.resize(size);
   }
   int operator[](uint32_t c) const { return slots_[Find(c)].count; }
