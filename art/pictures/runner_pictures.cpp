@@ -665,40 +665,40 @@ const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, 
 // and dark tones 2 of its outer edge and the darkest tones 1 round its
 // enclosed holes, all on one warm ramp from white to black-brown.
 const char* const kTrebleClef[34] = {
-    ".........22222.......",
-    "........244VW422.....",
+    ".........222222......",
+    "........244VW442.....",
     ".......244WWWWW42....",
-    ".......24W4114VW2....",
+    ".......24W41144W2....",
     ".......24W1..14W2....",
     ".......2VW1..14W2....",
-    ".......2W441144W2....",
-    ".......2VW4434WV2....",
+    ".......2W431134W2....",
+    ".......2VW4334WV2....",
     "........2WW444W2.....",
-    "........24W44W22.....",
-    ".......244W442.......",
-    "......244W442........",
-    ".....244W442.........",
-    "....24WW143422222....",
-    "...24111.1444W4442...",
+    ".......234W44W42.....",
+    ".......244W44W2......",
+    "......244W4442.......",
+    ".....244W4442........",
+    "....24WW143342222....",
+    "...24111.1444W4432...",
     "..241..1144WWWWW442..",
     ".241..144WW44W44WW42.",
-    "2441.134WW144W444WW42",
-    "24W1.134W1.14W4114W42",
+    "2341.134WW144W444WW42",
+    "24W1.134V1.14W4114W42",
     "24W1.134V1.14W1..1WV2",
     "24W1..1441.14W1..1VW2",
     "244W1..1441.1WW114W42",
-    "234W4114431.14W44WW42",
+    "234W4114331.14W44WW42",
     ".244WWW4444144WVWW42.",
     "..22444WWWWWWWWW422..",
-    "....24444444114W2....",
-    "....23344441..1W2....",
-    "....23444V41..1W2....",
+    "....22444444114W2....",
+    "......233431..1W2....",
+    ".....2444V41..1W2....",
     "....234WWW41..1W2....",
-    "....234W4441..1W2....",
-    "....234WV441.1W42....",
+    "....234W4431..1W2....",
+    "....234WV431.1W42....",
     "....2344WW4V1W442....",
-    "....23344VWWW222.....",
-    ".....22222222........",
+    ".....2334VWWW222.....",
+    "......2222222........",
 };
 
 // The ramp at v (0 black-brown .. 1 white): green equals blue, red runs
@@ -714,9 +714,9 @@ uint32_t PaintTrebleClef(char key, int x, int y) {
   switch (key) {
     case 'W': return 0xFFFFFF;
     case 'V': return 0xFEFDFD;
-    case '4': return ClefRamp(0.74 + 0.1 * wave);
-    case '5': return ClefRamp(0.42 + 0.1 * wave);
-    case '3': return ClefRamp(0.55 + 0.1 * wave);
+    case '4': return ClefRamp(0.64 + 0.1 * wave);
+    case '5': return ClefRamp(0.34 + 0.08 * wave);
+    case '3': return ClefRamp(0.46 + 0.1 * wave);
     case '2': return ClefRamp(0.25 + 0.25 * wave);
     default: return ClefRamp(0.02 + 0.16 * wave);  // 1, round a hole
   }
