@@ -46,12 +46,13 @@ struct Pixel {
 
 // Pixel counts by colour in an open-addressed table: the fit looks colours
 // up far more often than it changes them. Every colour a pixel ever had keeps
-// its slot, so the table is made roomy for the picture's pixels.
+// its slot; the fit gives each pixel at most two new shades, so a table of
+// four slots a pixel never fills.
 class ColourCounts {
  public:
   explicit ColourCounts(size_t pixels) {
     size_t size = 1024;
-    while (size < 8 * pixels) size *= 2;
+    while (size < 4 * pixels) size *= 2;
     slots_.resize(size);
   }
   int operator[](uint32_t c) const { return slots_[Find(c)].count; }
