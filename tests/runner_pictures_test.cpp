@@ -170,6 +170,27 @@ std::vector<int> ClearAreas(int n) {
   return areas;
 }
 
+// The pieces of a picture: opaque pixels joined side by side.
+int OpaquePieces(int n) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<char> seen(w * h, 0);
+  int pieces = 0;
+  for (int y0 = 0; y0 < h; ++y0)
+    for (int x0 = 0; x0 < w; ++x0) {
+      if (seen[y0 * w + x0] || test::PixelRgb(n, x0, y0) < 0) continue;
+      ++pieces;
+      std::vector<std::pair<int, int>> todo = {{x0, y0}};
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || test::PixelRgb(n, x, y) < 0) continue;
+        seen[y * w + x] = 1;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+      }
+    }
+  return pieces;
+}
+
 // See-through pixels that no path of see-through pixels joins to the border.
 int EnclosedClear(int n) {
   const int w = SpriteWidth(n), h = SpriteHeight(n);
@@ -299,6 +320,7 @@ TEST(RunnerPictures, TellingRowsHaveTheirRuns) {
       {SPR_RUNNER_EMBLEM, 37, {{17, 19}}},
       {SPR_RUNNER_JOYSTICK, 0, {{21, 25}}},
       {SPR_RUNNER_JOYSTICK, 9, {{1, 2}, {19, 19}, {21, 24}}},
+      {SPR_RUNNER_JOYSTICK, 13, {{10, 28}}},
       {SPR_RUNNER_JOYSTICK, 20, {{3, 37}}},
       {SPR_RUNNER_JOYSTICK, 22, {{3, 37}}},
       {SPR_RUNNER_JOYSTICK, 36, {{20, 21}}},
@@ -377,6 +399,14 @@ TEST(RunnerPictures, EnclosedSeeThroughPixels) {
       {SPR_RUNNER_MUSIC_NOTE, 0}, {SPR_RUNNER_TREBLE_CLEF, 34}, {SPR_RUNNER_RING, 251},
   };
   for (auto [n, holes] : kHoles) EXPECT_EQ(EnclosedClear(n), holes) << n;
+  // One piece each; the emblem's ring and wedges, and the cube with the two
+  // fringe pixels that touch it only at a corner, are three.
+  const std::pair<int, int> kPieces[] = {
+      {SPR_RUNNER_MALLET, 1}, {SPR_RUNNER_GREEN_CARD, 1}, {SPR_RUNNER_STRAWBERRY, 1},
+      {SPR_RUNNER_MUSIC_NOTE, 1}, {SPR_RUNNER_TREBLE_CLEF, 1}, {SPR_RUNNER_EMBLEM, 3},
+      {SPR_RUNNER_PUZZLE_CUBE, 3}, {SPR_RUNNER_MUG, 1}, {SPR_RUNNER_RADIO, 1},
+  };
+  for (auto [n, pieces] : kPieces) EXPECT_EQ(OpaquePieces(n), pieces) << n;
   // The mallet's three see-through areas: top left, bottom right (with the
   // notch under the handle) and top right.
   EXPECT_EQ(ClearAreas(SPR_RUNNER_MALLET), (std::vector<int>{193, 140, 82}));
@@ -519,6 +549,13 @@ TEST(RunnerPictures, ShadingComparisons) {
     if (y == 27) continue;
     double mean = 0;
     for (int x = 18; x <= 21; ++x) mean += Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, x, y)) / 4;
+    // The side columns against the inner pixels beside them.
+    for (auto [side, inner] : {std::make_pair(17, 18), std::make_pair(22, 21)}) {
+      const double ratio = Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, side, y)) /
+                           Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, inner, y));
+      EXPECT_GE(ratio, kLight.count(y) ? 0.39 : 0.20) << y;
+      EXPECT_LE(ratio, kLight.count(y) ? 0.61 : 0.43) << y;
+    }
     if (kLight.count(y)) {
       EXPECT_GE(mean, 129) << y;
     } else {

@@ -493,7 +493,7 @@ const char* const kStrawberry[34] = {
     ".................tt................",
     "............c..cccccc..............",
     "...........cc..ccccccc.............",
-    ".............ccccccccc.............",
+    "............ccccccccc..............",
     ".....rrrrrrrrrrccccccccc...........",
     "....rrrrrrrrrrrccccccccc...........",
     "...rrrrrrrrrrrrccccccccc...........",
