@@ -364,6 +364,43 @@ TEST(RunnerPictures, TellingRowsHaveTheirRuns) {
   }
 }
 
+// The opaque pixels inside the boxes of a picture's parts.
+TEST(RunnerPictures, PartBoxesHoldTheirPixels) {
+  BuildRunnerPictures();
+  struct Part { int number, left, top, right, bottom, opaque; };
+  const Part kParts[] = {
+      {SPR_RUNNER_MUSIC_NOTE, 0, 0, 34, 10, 185 + 6},  // the beam, and the stems' tops in row 10
+      {SPR_RUNNER_MUSIC_NOTE, 10, 10, 12, 26, 51},     // the left stem
+      {SPR_RUNNER_MUSIC_NOTE, 32, 10, 34, 23, 42},     // the right stem
+      {SPR_RUNNER_MUSIC_NOTE, 0, 27, 12, 35, 96},      // the left head
+      {SPR_RUNNER_MUSIC_NOTE, 22, 24, 34, 32, 96},     // the right head
+      {SPR_RUNNER_EMBLEM, 0, 0, 23, 37, 476},          // the ring
+      {SPR_RUNNER_EMBLEM, 24, 11, 38, 17, 84},         // the blue wedge
+      {SPR_RUNNER_EMBLEM, 24, 20, 38, 26, 84},         // the red wedge
+      {SPR_RUNNER_RAINBOW_EMBLEM, 0, 0, 15, 32, 167},  // the left prong
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 0, 22, 32, 194}, // the centre prong
+      {SPR_RUNNER_RAINBOW_EMBLEM, 16, 0, 16, 32, 11},  // a gap column
+      {SPR_RUNNER_JOYSTICK, 19, 0, 27, 8, 69},         // the ball knob
+      {SPR_RUNNER_JOYSTICK, 22, 9, 24, 15, 21},        // the shaft
+      {SPR_RUNNER_JOYSTICK, 0, 9, 13, 12, 28},         // the cable
+      {SPR_RUNNER_JOYSTICK, 21, 19, 24, 22, 16},       // the near-black square
+      {SPR_RUNNER_RADIO, 0, 7, 26, 26, 540},           // the casing
+      {SPR_RUNNER_RADIO, 27, 7, 28, 26, 12},           // the knob
+      {SPR_RUNNER_RADIO, 0, 0, 28, 6, 40},             // the antenna
+      {SPR_RUNNER_DIAMOND, 0, 0, 35, 8, 234},          // the crown
+      {SPR_RUNNER_GREEN_CARD, 0, 1, 30, 3, 93},        // the pale strip
+  };
+  for (const Part& p : kParts) {
+    int n = 0;
+    for (int y = p.top; y <= p.bottom; ++y)
+      for (int x = p.left; x <= p.right; ++x) n += test::PixelRgb(p.number, x, y) >= 0;
+    EXPECT_EQ(n, p.opaque) << p.number << " box " << p.left << "," << p.top;
+  }
+  // The near-black square under the joystick's shaft.
+  for (int y = 19; y <= 22; ++y)
+    for (int x = 21; x <= 24; ++x) EXPECT_EQ(test::PixelRgb(SPR_RUNNER_JOYSTICK, x, y), 0x030303);
+}
+
 // Columns a Part names by the rows they hold.
 TEST(RunnerPictures, TellingColumnsHoldTheirRows) {
   BuildRunnerPictures();
