@@ -1,0 +1,635 @@
+// The bonus runner pictures of levels 4 and 6 to 20, read back from the
+// built sprites: sizes, footprints, colour counts, named pixels and the
+// colour rules each picture keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "art/builders.h"
+#include "platform/platform.h"
+#include "tests/support/sprite_reader.h"
+
+namespace wimbolt {
+namespace {
+
+void BuildRunnerPictures() {
+  BuildSpiderEnemySprites();
+  BuildGreenCardAndWallSprites();
+  BuildRunnerItemSprites();
+  BuildFirTreeSprite();
+  BuildEmblemSprite();
+  BuildJoystickSprite();
+  BuildRingSprite();
+  BuildLateRunnerItemSprites();
+}
+
+constexpr int64_t kClear = -1;  // a see-through pixel
+
+struct Pixel {
+  int x, y;
+  int64_t rgb;  // 0xRRGGBB, or kClear
+};
+
+struct ColourCount {
+  uint32_t rgb;
+  int count;
+};
+
+struct Picture {
+  int number, width, height, opaque, distinct;
+  int mostUsed;  // no colour covers more pixels than this (0: no limit)
+  std::vector<Pixel> pixels;
+  std::vector<ColourCount> counts;
+};
+
+const std::vector<Picture>& Pictures() {
+  static const std::vector<Picture> kPictures = {
+      {SPR_RUNNER_MALLET, 35, 30, 635, 618, 3,
+       {{19, 6, 0xFFFFDF}, {20, 9, 0xFFFFDF}, {21, 21, 0xF2C713}, {20, 26, 0xF3C614}, {17, 0, 0x4F7A15},
+        {7, 7, 0x6E6E2D}, {0, 29, 0x010100}, {5, 9, 0}, {4, 9, kClear}, {34, 17, 0}, {0, 0, kClear}},
+       {}},
+      {SPR_RUNNER_GREEN_CARD, 31, 40, 1162, 1024, 5,
+       {{11, 1, 0xF4FFD8}, {21, 37, 0x1E350F}, {0, 0, kClear}, {30, 0, kClear}, {0, 1, 0}, {30, 3, 0},
+        {0, 4, kClear}, {30, 39, kClear}, {1, 39, kClear}, {29, 39, kClear}, {20, 39, kClear},
+        {21, 39, kClear}, {2, 39, 0}, {19, 39, 0}, {22, 39, 0}, {28, 39, 0}},
+       {}},
+      {SPR_RUNNER_STRAWBERRY, 35, 34, 805, 805, 1,
+       {{7, 5, 0xFF785E}, {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301}, {17, 0, 0}, {18, 0, 0},
+        {16, 0, kClear}, {24, 0, kClear}, {34, 7, kClear}, {34, 18, 0}, {33, 18, 0}, {31, 19, kClear},
+        {34, 33, kClear}, {11, 33, 0}, {15, 33, 0}, {10, 33, kClear}, {16, 33, kClear}},
+       {}},
+      {SPR_RUNNER_MUG, 32, 32, 894, 287, 153,
+       {{13, 9, 0xA55D13}, {25, 13, 0x4B4E4E}, {26, 18, 0x4B4E4E}, {31, 10, 0}, {31, 21, 0},
+        {31, 9, kClear}, {31, 22, kClear}, {0, 0, kClear}},
+       {{0x3D3E39, 153}, {0x804000, 83}, {0xFEFEFE, 15}, {0x040403, 5}, {0x393A35, 4}, {0x4B4E4E, 12}}},
+      {SPR_RUNNER_MUSIC_NOTE, 35, 36, 470, 446, 3,
+       {{3, 35, 0x10173E}, {32, 1, 0x7EFFFF}, {32, 0, 0}, {31, 0, kClear}, {10, 4, 0}, {10, 3, kClear},
+        {10, 26, 0}, {9, 26, kClear}, {34, 23, 0}, {13, 10, 0}, {14, 11, kClear}},
+       {}},
+      {SPR_RUNNER_FLAG, 40, 28, 1120, 622, 175,
+       {{16, 18, 0xFB0000}, {23, 18, 0xFB0000}},
+       {{0xFFFFFF, 175}}},
+      {SPR_RUNNER_RADIO, 29, 27, 592, 284, 18,
+       {{1, 25, 0x4B4B4C}, {0, 26, 0x1B1B1D}, {26, 26, 0x1D1D1D}, {21, 0, 0}, {23, 0, 0}, {20, 0, kClear},
+        {6, 6, 0x010101}, {27, 9, kClear}, {27, 10, 0}, {28, 15, 0}, {28, 16, kClear}},
+       {{0xE5E7E8, 18}}},
+      {SPR_RUNNER_TREBLE_CLEF, 21, 34, 413, 176, 92,
+       {{7, 15, 0x030000}, {8, 14, kClear}, {11, 4, kClear}, {12, 5, kClear}, {15, 19, kClear},
+        {16, 20, kClear}, {10, 18, kClear}, {11, 22, kClear}},
+       {{0xFFFFFF, 92}, {0xFEFDFD, 13}}},
+      {SPR_RUNNER_FIR_TREE, 30, 42, 622, 465, 12,
+       {{19, 9, 0x070704}, {19, 8, kClear}, {9, 9, kClear}, {0, 0, kClear}, {29, 0, kClear},
+        {0, 41, kClear}, {29, 41, kClear}, {5, 30, kClear}, {24, 30, kClear}, {12, 31, 0x27321A},
+        {10, 31, kClear}, {11, 31, kClear}, {10, 32, kClear}, {12, 34, kClear}, {17, 35, kClear},
+        {8, 8, 0xD02F3A}, {16, 8, 0xA74B2B}, {18, 8, 0x2A1914}, {26, 17, 0x2C0A0D}, {7, 32, 0xEF7378},
+        {20, 35, 0x290B0F}, {12, 30, 0x77BB44}, {11, 10, 0x677621}},
+       {{0x61AC21, 12}}},
+      {SPR_RUNNER_EMBLEM, 40, 38, 644, 85, 269,
+       {{0, 0, kClear}, {9, 21, 0x002459}, {17, 37, 0x002762}, {18, 37, 0x002D72}, {19, 37, 0x002661},
+        {8, 18, 0}, {9, 18, kClear}, {23, 27, 0}, {23, 26, kClear}, {23, 10, kClear}, {23, 9, 0},
+        {17, 9, kClear}, {20, 28, kClear}, {17, 8, 0}, {20, 29, 0}, {24, 20, 0xFE3340}, {23, 28, 0x0069FF},
+        {38, 11, 0}, {38, 26, 0}, {39, 11, kClear}},
+       {{0x005CE6, 269}, {0x005CE5, 147}, {0xFF2933, 50}}},
+      {SPR_RUNNER_JOYSTICK, 38, 37, 748, 612, 31,
+       {{0, 0, kClear}, {37, 0, kClear}, {0, 36, kClear}, {37, 36, kClear}, {20, 36, 0x161616},
+        {21, 36, 0x040404}, {2, 16, 0x000100}, {24, 8, 0x000100}, {23, 10, 0xFFFFFF}, {23, 14, 0xFFFFFF},
+        {37, 22, 0x6C5752}, {37, 23, 0x25708F}, {23, 3, 0xBCE899}, {19, 12, 0xBBFA89}, {7, 17, 0xBAE894},
+        {10, 14, 0x3A3144}, {28, 13, 0x010101}, {9, 28, 0x010101}},
+       {{0x030303, 31}, {0x434343, 23}, {0x424242, 13}}},
+      {SPR_RUNNER_RING, 30, 36, 522, 495, 12,
+       {{0, 0, kClear}, {29, 0, kClear}, {0, 35, kClear}, {29, 35, kClear}, {21, 16, 0x010000},
+        {24, 19, 0x000100}, {12, 33, 0xFFFFFC}, {17, 6, 0xFFFFEF}, {3, 23, 0x826F27}, {14, 30, 0x030200}},
+       {{0xFFFFFF, 12}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 40, 33, 550, 230, 0,
+       {{0, 0, kClear}, {39, 0, kClear}, {0, 32, 0}, {39, 32, 0}, {16, 0, kClear}, {23, 0, kClear},
+        {16, 2, kClear}, {23, 2, kClear}, {16, 1, 0x10161A}, {23, 1, 0x10161B}, {17, 27, kClear},
+        {19, 27, kClear}, {20, 27, kClear}, {22, 27, kClear}, {18, 17, 0x66170B}, {13, 5, 0x000001},
+        {11, 28, 0x000100}, {7, 26, 0xFEF956}, {32, 26, 0xFEF956}},
+       {}},
+      {SPR_RUNNER_PUZZLE_CUBE, 35, 38, 1043, 977, 14,
+       {{0, 0, kClear}, {34, 0, kClear}, {0, 37, kClear}, {34, 37, kClear}, {0, 8, 0x90C0FF},
+        {34, 8, 0xB4D8FF}, {14, 1, kClear}, {13, 1, 0}, {15, 1, 0}, {4, 30, 0x000001}, {7, 33, 0x000001},
+        {10, 35, 0x000001}, {5, 30, kClear}, {8, 33, kClear}, {9, 33, kClear}, {11, 35, kClear},
+        {32, 28, 0xFFBC37}, {15, 37, 0x030200}},
+       {{0xFFFFFF, 14}, {0xB3D7FF, 4}}},
+      {SPR_RUNNER_DIAMOND, 36, 33, 711, 510, 65,
+       {{0, 0, kClear}, {35, 0, kClear}, {0, 32, kClear}, {35, 32, kClear}, {0, 9, 0}, {0, 10, 0},
+        {35, 9, 0}, {35, 10, 0}, {20, 30, 0x070935}, {4, 16, 0x0C0C3D}, {26, 2, 0xFFFFFF},
+        {4, 13, 0xFFFFFF}, {5, 14, 0xFFFFFF}, {7, 17, 0xFFFFFF}, {21, 22, 0x404997}},
+       {{0xFEFEFF, 65}, {0xFFFFFF, 4}}},
+      {SPR_RUNNER_FLOPPY, 33, 33, 1086, 653, 114,
+       {{0, 31, kClear}, {0, 32, kClear}, {1, 32, kClear}, {0, 0, 0x050C17}, {32, 0, 0x040911},
+        {32, 32, 0x040F1D}, {6, 0, 0x7A3B09}, {26, 0, 0x7A3B09}, {11, 28, 0x7DB4F1}, {26, 11, 0xFFFFFF},
+        {7, 31, 0xFFFFFF}, {9, 31, 0xFFFFFF}, {10, 31, 0xFFFFFF}},
+       {{0xFFFFFF, 114}}},
+  };
+  return kPictures;
+}
+
+std::vector<std::pair<int, int>> Runs(int n, int y) { return test::RowRuns(n, y); }
+
+// The first and last opaque column of row y as one run (-1, -1 when empty).
+std::pair<int, int> Span(int n, int y) {
+  const auto runs = Runs(n, y);
+  if (runs.empty()) return {-1, -1};
+  return {runs.front().first, runs.back().first + runs.back().second - 1};
+}
+
+int Component(int64_t c, int i) { return int(c >> (16 - 8 * i)) & 0xFF; }
+double Luma(int64_t c) { return 0.299 * Component(c, 0) + 0.587 * Component(c, 1) + 0.114 * Component(c, 2); }
+
+// The sizes of the see-through areas, pixels joined side by side, largest first.
+std::vector<int> ClearAreas(int n) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<char> seen(w * h, 0);
+  std::vector<int> areas;
+  for (int y0 = 0; y0 < h; ++y0)
+    for (int x0 = 0; x0 < w; ++x0) {
+      if (seen[y0 * w + x0] || test::PixelRgb(n, x0, y0) >= 0) continue;
+      int size = 0;
+      std::vector<std::pair<int, int>> todo = {{x0, y0}};
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || test::PixelRgb(n, x, y) >= 0) continue;
+        seen[y * w + x] = 1;
+        ++size;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+      }
+      areas.push_back(size);
+    }
+  std::sort(areas.rbegin(), areas.rend());
+  return areas;
+}
+
+// The pieces of a picture: opaque pixels joined side by side.
+int OpaquePieces(int n) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<char> seen(w * h, 0);
+  int pieces = 0;
+  for (int y0 = 0; y0 < h; ++y0)
+    for (int x0 = 0; x0 < w; ++x0) {
+      if (seen[y0 * w + x0] || test::PixelRgb(n, x0, y0) < 0) continue;
+      ++pieces;
+      std::vector<std::pair<int, int>> todo = {{x0, y0}};
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || test::PixelRgb(n, x, y) < 0) continue;
+        seen[y * w + x] = 1;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+      }
+    }
+  return pieces;
+}
+
+// See-through pixels that no path of see-through pixels joins to the border.
+int EnclosedClear(int n) {
+  const int w = SpriteWidth(n), h = SpriteHeight(n);
+  std::vector<char> seen(w * h, 0);
+  std::vector<std::pair<int, int>> todo;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && test::PixelRgb(n, x, y) < 0) todo.push_back({x, y});
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x < 0 || y < 0 || x >= w || y >= h || seen[y * w + x] || test::PixelRgb(n, x, y) >= 0) continue;
+    seen[y * w + x] = 1;
+    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  int enclosed = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) enclosed += test::PixelRgb(n, x, y) < 0 && !seen[y * w + x];
+  return enclosed;
+}
+
+TEST(RunnerPictures, EachHasItsSizeCountsAndNamedPixels) {
+  BuildRunnerPictures();
+  for (const Picture& p : Pictures()) {
+    SCOPED_TRACE(p.number);
+    ASSERT_EQ(SpriteWidth(p.number), p.width);
+    ASSERT_EQ(SpriteHeight(p.number), p.height);
+    EXPECT_EQ(test::OpaqueCount(p.number), p.opaque);
+    const auto histogram = test::ColourHistogram(p.number);
+    EXPECT_EQ(int(histogram.size()), p.distinct);
+    EXPECT_EQ(histogram.count(0), 0u) << "pure black is never plotted";
+    int most = 0;
+    for (auto [c, k] : histogram) most = std::max(most, k);
+    if (p.mostUsed > 0) {
+      EXPECT_LE(most, p.mostUsed);
+    }
+    for (const Pixel& q : p.pixels) {
+      const int64_t c = test::PixelRgb(p.number, q.x, q.y);
+      if (q.rgb == kClear) EXPECT_LT(c, 0) << q.x << "," << q.y;
+      else if (q.rgb == 0) EXPECT_GE(c, 0) << q.x << "," << q.y;
+      else EXPECT_EQ(c, q.rgb) << q.x << "," << q.y;
+    }
+    for (const ColourCount& k : p.counts) {
+      const auto it = histogram.find(k.rgb);
+      EXPECT_EQ(it == histogram.end() ? 0 : it->second, k.count) << std::hex << k.rgb;
+    }
+  }
+}
+
+TEST(RunnerPictures, RebuildingGivesTheSameSpritesAndLeavesTheGreenWallsAlone) {
+  BuildRunnerPictures();
+  NewSprite(SPR_WALL_GREEN_19, 3, 2);
+  BeginDrawing(SpriteDrawTarget(SPR_WALL_GREEN_19));
+  PlotPixel(1, 1, MakeColour(9, 8, 7));
+  EndDrawing();
+  NewSprite(SPR_WALL_GREEN_90, 5, 4);
+  std::map<int, std::map<std::pair<int, int>, int64_t>> first;
+  for (const Picture& p : Pictures())
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) first[p.number][{x, y}] = test::PixelRgb(p.number, x, y);
+  BuildRunnerPictures();
+  for (const Picture& p : Pictures())
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        ASSERT_EQ(test::PixelRgb(p.number, x, y), (first[p.number][{x, y}])) << p.number << " " << x << "," << y;
+  EXPECT_EQ(SpriteWidth(SPR_WALL_GREEN_19), 3);
+  EXPECT_EQ(test::OpaqueCount(SPR_WALL_GREEN_19), 1);
+  EXPECT_EQ(test::PixelRgb(SPR_WALL_GREEN_19, 1, 1), 0x090807);
+  EXPECT_EQ(SpriteWidth(SPR_WALL_GREEN_90), 5);
+  EXPECT_EQ(test::OpaqueCount(SPR_WALL_GREEN_90), 0);
+}
+
+// Telling rows: the opaque runs a Part names for some rows.
+TEST(RunnerPictures, TellingRowsHaveTheirRuns) {
+  BuildRunnerPictures();
+  using Runs = std::vector<std::pair<int, int>>;  // (first, last)
+  struct Row { int number, y; Runs runs; };
+  const Row kRows[] = {
+      {SPR_RUNNER_MALLET, 0, {{17, 21}}},
+      {SPR_RUNNER_MALLET, 28, {{0, 7}, {19, 22}}},
+      {SPR_RUNNER_MALLET, 29, {{0, 5}}},
+      {SPR_RUNNER_GREEN_CARD, 0, {{1, 29}}},
+      {SPR_RUNNER_GREEN_CARD, 2, {{0, 30}}},
+      {SPR_RUNNER_GREEN_CARD, 20, {{1, 29}}},
+      {SPR_RUNNER_GREEN_CARD, 39, {{2, 19}, {22, 28}}},
+      {SPR_RUNNER_STRAWBERRY, 0, {{17, 18}}},
+      {SPR_RUNNER_STRAWBERRY, 33, {{11, 15}}},
+      {SPR_RUNNER_MUG, 0, {{6, 21}}},
+      {SPR_RUNNER_MUG, 1, {{3, 23}}},
+      {SPR_RUNNER_MUG, 2, {{1, 25}}},
+      {SPR_RUNNER_MUG, 4, {{0, 26}}},
+      {SPR_RUNNER_MUG, 6, {{0, 27}}},
+      {SPR_RUNNER_MUG, 15, {{0, 31}}},
+      {SPR_RUNNER_MUG, 26, {{1, 26}}},
+      {SPR_RUNNER_MUG, 28, {{2, 25}}},
+      {SPR_RUNNER_MUG, 30, {{4, 23}}},
+      {SPR_RUNNER_MUG, 31, {{6, 20}}},
+      {SPR_RUNNER_MUSIC_NOTE, 7, {{10, 34}}},
+      {SPR_RUNNER_RADIO, 0, {{21, 23}}},
+      {SPR_RUNNER_RADIO, 6, {{6, 12}}},
+      {SPR_RUNNER_RADIO, 7, {{0, 26}}},
+      {SPR_RUNNER_RADIO, 12, {{0, 28}}},
+      {SPR_RUNNER_RADIO, 26, {{0, 26}}},
+      {SPR_RUNNER_TREBLE_CLEF, 19, {{0, 3}, {5, 9}, {11, 14}, {17, 20}}},
+      {SPR_RUNNER_FIR_TREE, 0, {{14, 15}}},
+      {SPR_RUNNER_FIR_TREE, 7, {{8, 21}}},
+      {SPR_RUNNER_FIR_TREE, 8, {{7, 18}, {20, 22}}},
+      {SPR_RUNNER_FIR_TREE, 9, {{8, 8}, {10, 21}}},
+      {SPR_RUNNER_FIR_TREE, 10, {{10, 19}}},
+      {SPR_RUNNER_FIR_TREE, 17, {{3, 26}}},
+      {SPR_RUNNER_FIR_TREE, 18, {{3, 26}}},
+      {SPR_RUNNER_FIR_TREE, 21, {{5, 22}}},
+      {SPR_RUNNER_FIR_TREE, 22, {{6, 23}}},
+      {SPR_RUNNER_FIR_TREE, 29, {{0, 28}}},
+      {SPR_RUNNER_FIR_TREE, 30, {{0, 4}, {6, 23}, {25, 29}}},
+      {SPR_RUNNER_FIR_TREE, 38, {{13, 16}}},
+      {SPR_RUNNER_FIR_TREE, 41, {{14, 15}}},
+      {SPR_RUNNER_EMBLEM, 1, {{13, 23}}},
+      {SPR_RUNNER_EMBLEM, 9, {{3, 16}, {21, 23}}},
+      {SPR_RUNNER_EMBLEM, 11, {{2, 12}, {24, 38}}},
+      {SPR_RUNNER_EMBLEM, 17, {{1, 8}, {24, 32}}},
+      {SPR_RUNNER_EMBLEM, 18, {{1, 8}}},
+      {SPR_RUNNER_EMBLEM, 19, {{1, 8}}},
+      {SPR_RUNNER_EMBLEM, 20, {{1, 8}, {24, 32}}},
+      {SPR_RUNNER_EMBLEM, 26, {{2, 12}, {24, 38}}},
+      {SPR_RUNNER_EMBLEM, 36, {{13, 23}}},
+      {SPR_RUNNER_EMBLEM, 37, {{17, 19}}},
+      {SPR_RUNNER_JOYSTICK, 0, {{21, 25}}},
+      {SPR_RUNNER_JOYSTICK, 9, {{1, 2}, {19, 19}, {21, 24}}},
+      {SPR_RUNNER_JOYSTICK, 13, {{10, 28}}},
+      {SPR_RUNNER_JOYSTICK, 20, {{3, 37}}},
+      {SPR_RUNNER_JOYSTICK, 22, {{3, 37}}},
+      {SPR_RUNNER_JOYSTICK, 36, {{20, 21}}},
+      {SPR_RUNNER_RING, 0, {{11, 19}}},
+      {SPR_RUNNER_RING, 14, {{4, 26}}},
+      {SPR_RUNNER_RING, 15, {{3, 10}, {20, 27}}},
+      {SPR_RUNNER_RING, 22, {{0, 3}, {25, 29}}},
+      {SPR_RUNNER_RING, 29, {{2, 9}, {19, 27}}},
+      {SPR_RUNNER_RING, 30, {{3, 26}}},
+      {SPR_RUNNER_RING, 35, {{12, 16}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 0, {{13, 15}, {17, 22}, {24, 26}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 12, {{14, 15}, {17, 22}, {24, 25}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, {{11, 15}, {17, 22}, {24, 28}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 26, {{3, 13}, {17, 22}, {26, 36}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 27, {{1, 1}, {4, 5}, {10, 11}, {18, 18}, {21, 21}, {28, 29}, {34, 35}, {38, 38}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 28, {{0, 11}, {17, 22}, {28, 39}}},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 32, {{0, 4}, {17, 22}, {35, 39}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 0, {{15, 20}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 6, {{3, 32}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 7, {{0, 34}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 26, {{0, 34}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 30, {{4, 4}, {6, 30}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 33, {{7, 7}, {10, 25}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 35, {{10, 10}, {12, 21}}},
+      {SPR_RUNNER_PUZZLE_CUBE, 37, {{14, 19}}},
+      {SPR_RUNNER_DIAMOND, 0, {{9, 26}}},
+      {SPR_RUNNER_DIAMOND, 8, {{1, 34}}},
+      {SPR_RUNNER_DIAMOND, 9, {{0, 35}}},
+      {SPR_RUNNER_DIAMOND, 10, {{0, 35}}},
+      {SPR_RUNNER_DIAMOND, 29, {{15, 20}}},
+      {SPR_RUNNER_DIAMOND, 30, {{16, 20}}},
+      {SPR_RUNNER_DIAMOND, 31, {{16, 19}}},
+      {SPR_RUNNER_DIAMOND, 32, {{17, 18}}},
+      {SPR_RUNNER_FLOPPY, 31, {{1, 32}}},
+      {SPR_RUNNER_FLOPPY, 32, {{2, 32}}},
+  };
+  for (const Row& r : kRows) {
+    Runs got;
+    for (auto [first, length] : test::RowRuns(r.number, r.y)) got.push_back({first, first + length - 1});
+    EXPECT_EQ(got, r.runs) << r.number << " row " << r.y;
+  }
+}
+
+// The opaque pixels inside the boxes of a picture's parts.
+TEST(RunnerPictures, PartBoxesHoldTheirPixels) {
+  BuildRunnerPictures();
+  struct Part { int number, left, top, right, bottom, opaque; };
+  const Part kParts[] = {
+      {SPR_RUNNER_MUSIC_NOTE, 0, 0, 34, 10, 185 + 6},  // the beam, and the stems' tops in row 10
+      {SPR_RUNNER_MUSIC_NOTE, 10, 10, 12, 26, 51},     // the left stem
+      {SPR_RUNNER_MUSIC_NOTE, 32, 10, 34, 23, 42},     // the right stem
+      {SPR_RUNNER_MUSIC_NOTE, 0, 27, 12, 35, 96},      // the left head
+      {SPR_RUNNER_MUSIC_NOTE, 22, 24, 34, 32, 96},     // the right head
+      {SPR_RUNNER_EMBLEM, 0, 0, 23, 37, 476},          // the ring
+      {SPR_RUNNER_EMBLEM, 24, 11, 38, 17, 84},         // the blue wedge
+      {SPR_RUNNER_EMBLEM, 24, 20, 38, 26, 84},         // the red wedge
+      {SPR_RUNNER_RAINBOW_EMBLEM, 0, 0, 15, 32, 167},  // the left prong
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 0, 22, 32, 194}, // the centre prong
+      {SPR_RUNNER_RAINBOW_EMBLEM, 16, 0, 16, 32, 11},  // a gap column
+      {SPR_RUNNER_JOYSTICK, 19, 0, 27, 8, 69},         // the ball knob
+      {SPR_RUNNER_JOYSTICK, 22, 9, 24, 15, 21},        // the shaft
+      {SPR_RUNNER_JOYSTICK, 0, 9, 13, 12, 28},         // the cable
+      {SPR_RUNNER_JOYSTICK, 21, 19, 24, 22, 16},       // the near-black square
+      {SPR_RUNNER_RADIO, 0, 7, 26, 26, 540},           // the casing
+      {SPR_RUNNER_RADIO, 27, 7, 28, 26, 12},           // the knob
+      {SPR_RUNNER_RADIO, 0, 0, 28, 6, 40},             // the antenna
+      {SPR_RUNNER_DIAMOND, 0, 0, 35, 8, 234},          // the crown
+      {SPR_RUNNER_GREEN_CARD, 0, 1, 30, 3, 93},        // the pale strip
+  };
+  for (const Part& p : kParts) {
+    int n = 0;
+    for (int y = p.top; y <= p.bottom; ++y)
+      for (int x = p.left; x <= p.right; ++x) n += test::PixelRgb(p.number, x, y) >= 0;
+    EXPECT_EQ(n, p.opaque) << p.number << " box " << p.left << "," << p.top;
+  }
+  // The near-black square under the joystick's shaft.
+  for (int y = 19; y <= 22; ++y)
+    for (int x = 21; x <= 24; ++x) EXPECT_EQ(test::PixelRgb(SPR_RUNNER_JOYSTICK, x, y), 0x030303);
+}
+
+// Columns a Part names by the rows they hold.
+TEST(RunnerPictures, TellingColumnsHoldTheirRows) {
+  BuildRunnerPictures();
+  struct Column { int number, x; std::vector<int> rows; };
+  auto span = [](int a, int b) { std::vector<int> v; for (int y = a; y <= b; ++y) v.push_back(y); return v; };
+  auto join = [](std::vector<int> a, const std::vector<int>& b) { a.insert(a.end(), b.begin(), b.end()); return a; };
+  const Column kColumns[] = {
+      {SPR_RUNNER_STRAWBERRY, 0, span(11, 16)},
+      {SPR_RUNNER_FIR_TREE, 0, {29, 30}},
+      {SPR_RUNNER_FIR_TREE, 29, {30}},
+      {SPR_RUNNER_EMBLEM, 0, {}},
+      {SPR_RUNNER_EMBLEM, 39, {}},
+      {SPR_RUNNER_EMBLEM, 23, join(span(1, 9), span(27, 36))},
+      {SPR_RUNNER_JOYSTICK, 0, {10}},
+      {SPR_RUNNER_JOYSTICK, 37, span(20, 28)},
+      {SPR_RUNNER_RING, 0, span(19, 26)},
+      {SPR_RUNNER_RING, 29, span(19, 25)},
+      {SPR_RUNNER_GREEN_CARD, 0, {1, 2, 3}},
+  };
+  for (const Column& c : kColumns) {
+    std::vector<int> got;
+    for (int y = 0; y < SpriteHeight(c.number); ++y)
+      if (test::PixelRgb(c.number, c.x, y) >= 0) got.push_back(y);
+    EXPECT_EQ(got, c.rows) << c.number << " column " << c.x;
+  }
+}
+
+// The see-through pixels no path joins to the border: holes and pockets.
+TEST(RunnerPictures, EnclosedSeeThroughPixels) {
+  BuildRunnerPictures();
+  const std::pair<int, int> kHoles[] = {
+      {SPR_RUNNER_MALLET, 0},     {SPR_RUNNER_GREEN_CARD, 0}, {SPR_RUNNER_STRAWBERRY, 0}, {SPR_RUNNER_MUG, 0},
+      {SPR_RUNNER_MUSIC_NOTE, 0}, {SPR_RUNNER_TREBLE_CLEF, 34}, {SPR_RUNNER_RING, 251},
+  };
+  for (auto [n, holes] : kHoles) EXPECT_EQ(EnclosedClear(n), holes) << n;
+  // One piece each; the emblem's ring and wedges, and the cube with the two
+  // fringe pixels that touch it only at a corner, are three.
+  const std::pair<int, int> kPieces[] = {
+      {SPR_RUNNER_MALLET, 1}, {SPR_RUNNER_GREEN_CARD, 1}, {SPR_RUNNER_STRAWBERRY, 1},
+      {SPR_RUNNER_MUSIC_NOTE, 1}, {SPR_RUNNER_TREBLE_CLEF, 1}, {SPR_RUNNER_EMBLEM, 3},
+      {SPR_RUNNER_PUZZLE_CUBE, 3}, {SPR_RUNNER_MUG, 1}, {SPR_RUNNER_RADIO, 1},
+  };
+  for (auto [n, pieces] : kPieces) EXPECT_EQ(OpaquePieces(n), pieces) << n;
+  // The mallet's three see-through areas: top left, bottom right (with the
+  // notch under the handle) and top right.
+  EXPECT_EQ(ClearAreas(SPR_RUNNER_MALLET), (std::vector<int>{193, 140, 82}));
+  // The ring's hole, 251 pixels, and 307 around the ring.
+  const std::vector<int> ring = ClearAreas(SPR_RUNNER_RING);
+  ASSERT_FALSE(ring.empty());
+  EXPECT_EQ(ring[0], 251);
+  int around = 0;
+  for (size_t i = 1; i < ring.size(); ++i) around += ring[i];
+  EXPECT_EQ(around, 307);
+}
+
+// Colour rules a whole picture keeps, each a test on every opaque pixel.
+TEST(RunnerPictures, ColourFamilies) {
+  BuildRunnerPictures();
+  using Rule = std::function<bool(int, int, int, int, int)>;  // x, y, r, g, b
+  struct Family { int number; Rule rule; int expected; };
+  const Family kFamilies[] = {
+      // Every pixel of the card a yellowish green.
+      {SPR_RUNNER_GREEN_CARD, [](int, int, int r, int g, int b) { return g > r && r > b; }, 1162},
+      // Blue the largest component of every note pixel, green equal to it only in the palest cyans.
+      {SPR_RUNNER_MUSIC_NOTE, [](int, int, int r, int g, int b) { return b >= g && b > r; }, 470},
+      {SPR_RUNNER_MUSIC_NOTE, [](int, int, int, int g, int b) { return g == b; }, 2},
+      // The clef's warm ramp: green equal to blue, red ahead by at most 33.
+      {SPR_RUNNER_TREBLE_CLEF, [](int, int, int r, int g, int b) { return g == b && r >= g && r - g <= 33; }, 413},
+      // The radio: cool greys, neutral greys and the red bar.
+      {SPR_RUNNER_RADIO, [](int, int, int r, int g, int b) { return b - r >= 1 && b - r <= 8 && g >= r && g <= b; }, 306},
+      {SPR_RUNNER_RADIO, [](int, int, int r, int g, int b) { return r == g && g == b; }, 274},
+      {SPR_RUNNER_RADIO, [](int, int, int r, int g, int b) { return r > g + 100 && g == b; }, 12},
+      // The emblem: blue with no red outside the red wedge, red 243 or more inside it.
+      {SPR_RUNNER_EMBLEM, [](int x, int y, int r, int, int) {
+         const bool wedge = x >= 24 && y >= 20 && y <= 26;
+         return wedge ? r >= 243 : r == 0; }, 644},
+      // The joystick: the band the only pixels whose blue runs 15 ahead of their red; six with no component above 1.
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int, int b) { return b - r > 15; }, 109},
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int g, int b) { return r <= 1 && g <= 1 && b <= 1; }, 6},
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int g, int b) { return r >= 200 && g >= 200 && b >= 200; }, 7},
+      // The rainbow emblem's near-blacks.
+      {SPR_RUNNER_RAINBOW_EMBLEM, [](int, int, int r, int g, int b) { return r <= 31 && g <= 31 && b <= 31; }, 74},
+      // The diamond: blue largest but in 25 near-whites; red and green close.
+      {SPR_RUNNER_DIAMOND, [](int, int, int r, int g, int b) { return b > r && b > g; }, 711 - 25},
+      {SPR_RUNNER_DIAMOND, [](int, int, int r, int g, int) { return r - g <= 3 && g - r <= 15; }, 711},
+      // The puzzle cube's one blue family, and its pixels with blue at 255.
+      {SPR_RUNNER_PUZZLE_CUBE, [](int, int, int r, int g, int b) { return b >= g && g >= r; }, 1033},
+      {SPR_RUNNER_PUZZLE_CUBE, [](int, int, int, int, int b) { return b == 255; }, 228},
+      // The joystick's darkest pixels: none above 3, none above 15.
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int g, int b) { return std::max({r, g, b}) <= 3; }, 39},
+      {SPR_RUNNER_JOYSTICK, [](int, int, int r, int g, int b) { return std::max({r, g, b}) <= 15; }, 62},
+      // The gold ring's fifteen near-blacks, all beside the hole.
+      {SPR_RUNNER_RING, [](int x, int y, int r, int g, int b) {
+         return std::max({r, g, b}) <= 10 && y >= 14 && y <= 30 && x >= 3 && x <= 25; }, 15},
+      {SPR_RUNNER_RING, [](int, int, int r, int g, int b) { return std::max({r, g, b}) <= 10; }, 15},
+      // The flag's mirrored pixels never differ by more than 21 in a component.
+      {SPR_RUNNER_FLAG, [](int x, int y, int r, int g, int b) {
+         const int64_t m = test::PixelRgb(SPR_RUNNER_FLAG, 39 - x, y);
+         return std::abs(r - Component(m, 0)) <= 21 && std::abs(g - Component(m, 1)) <= 21 &&
+                std::abs(b - Component(m, 2)) <= 21; }, 1120},
+      // The rainbow emblem's mirrored pixels within 3, but for column 39 in the foot rows.
+      {SPR_RUNNER_RAINBOW_EMBLEM, [](int x, int y, int r, int g, int b) {
+         const int64_t m = test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, 39 - x, y);
+         if ((x == 39 || x == 0) && y >= 28) return true;
+         return m >= 0 && std::abs(r - Component(m, 0)) <= 3 && std::abs(g - Component(m, 1)) <= 3 &&
+                std::abs(b - Component(m, 2)) <= 3; }, 550},
+      // The ring's white stone pixels, all in the stone.
+      {SPR_RUNNER_RING, [](int x, int y, int r, int g, int b) {
+         return r == 255 && g == 255 && b == 255 && ((y == 2 && x >= 14 && x <= 18) || (y == 3 && x >= 14 && x <= 20)); }, 12},
+      // The floppy's label field rows vary by at most one level over x 7..25.
+      {SPR_RUNNER_FLOPPY, [](int x, int y, int r, int g, int b) {
+         if (x < 7 || x > 25 || y < 3 || y > 17) return true;
+         const int64_t m = test::PixelRgb(SPR_RUNNER_FLOPPY, 7, y);
+         return std::abs(r - Component(m, 0)) <= 1 && std::abs(g - Component(m, 1)) <= 1 &&
+                std::abs(b - Component(m, 2)) <= 1; }, 1086},
+  };
+  for (const Family& f : kFamilies) {
+    int n = 0;
+    for (int y = 0; y < SpriteHeight(f.number); ++y)
+      for (int x = 0; x < SpriteWidth(f.number); ++x) {
+        const int64_t c = test::PixelRgb(f.number, x, y);
+        if (c >= 0) n += f.rule(x, y, Component(c, 0), Component(c, 1), Component(c, 2));
+      }
+    EXPECT_EQ(n, f.expected) << f.number << " rule " << (&f - kFamilies);
+  }
+}
+
+// Colours on one pixel only, and the emblem's blues and reds.
+TEST(RunnerPictures, SingleUseAndFamilyColourCounts) {
+  BuildRunnerPictures();
+  const std::pair<int, int> kSingles[] = {
+      {SPR_RUNNER_GREEN_CARD, 915}, {SPR_RUNNER_STRAWBERRY, 805}, {SPR_RUNNER_MUSIC_NOTE, 446 - 12},
+      {SPR_RUNNER_RING, 495 - 16},  {SPR_RUNNER_JOYSTICK, 612 - 53}, {SPR_RUNNER_PUZZLE_CUBE, 930},
+      {SPR_RUNNER_DIAMOND, 446},
+  };
+  for (auto [n, singles] : kSingles) {
+    int got = 0;
+    for (auto [c, k] : test::ColourHistogram(n)) got += k == 1;
+    EXPECT_EQ(got, singles) << n;
+  }
+  // The note's twelve repeated colours cover 36 pixels.
+  int repeated = 0;
+  for (auto [c, k] : test::ColourHistogram(SPR_RUNNER_MUSIC_NOTE)) repeated += k > 1 ? k : 0;
+  EXPECT_EQ(repeated, 36);
+  int blues = 0, reds = 0;
+  for (auto [c, k] : test::ColourHistogram(SPR_RUNNER_EMBLEM)) (c >> 16 ? reds : blues) += 1;
+  EXPECT_EQ(blues, 72);
+  EXPECT_EQ(reds, 13);
+}
+
+// Lines of pixels that a Part compares with their neighbours.
+TEST(RunnerPictures, ShadingComparisons) {
+  BuildRunnerPictures();
+  // The cube's seam column 23 is darker than both neighbours in rows 14 to 33.
+  for (int y = 14; y <= 33; ++y) {
+    const double l = Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, 23, y));
+    EXPECT_LT(l, Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, 22, y))) << y;
+    EXPECT_LT(l, Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, 24, y))) << y;
+  }
+  // The diamond's centre band keeps a sharp right edge in rows 17 to 27.
+  for (int y = 17; y <= 27; ++y) {
+    const int64_t a = test::PixelRgb(SPR_RUNNER_DIAMOND, 19, y), b = test::PixelRgb(SPR_RUNNER_DIAMOND, 20, y);
+    for (int i = 0; i < 3; ++i) EXPECT_GT(Component(a, i), Component(b, i)) << y;
+  }
+  // Inside the diamond's rim only seven pixels, all in the shaded right
+  // pavilion, are darker than its top edge; the pavilion's right rim pixel
+  // is the darker of each row's two.
+  int darker = 0;
+  for (int y = 1; y < 33; ++y) {
+    const auto [first, last] = Span(SPR_RUNNER_DIAMOND, y);
+    for (int x = first + 1; x < last; ++x)
+      if (Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, x, y)) < Luma(0x6F6FAC)) {
+        ++darker;
+        EXPECT_TRUE(x >= 19 && x <= 26 && y >= 20 && y <= 30) << x << "," << y;
+      }
+    if (y >= 11 && y != 31)
+      EXPECT_LT(Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, last, y)), Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, first, y))) << y;
+  }
+  EXPECT_EQ(darker, 7);
+  // The rainbow emblem's centre prong: light rows light, dark rows dark with a darker middle pair.
+  const std::set<int> kLight = {1, 3, 4, 6, 8, 9, 11, 13, 14, 16, 18, 19, 21, 23, 24, 26, 28, 30, 31};
+  for (int y = 0; y <= 32; ++y) {
+    if (y == 27) continue;
+    double mean = 0;
+    for (int x = 18; x <= 21; ++x) mean += Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, x, y)) / 4;
+    // The side columns against the inner pixels beside them.
+    for (auto [side, inner] : {std::make_pair(17, 18), std::make_pair(22, 21)}) {
+      const double ratio = Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, side, y)) /
+                           Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, inner, y));
+      EXPECT_GE(ratio, kLight.count(y) ? 0.39 : 0.20) << y;
+      EXPECT_LE(ratio, kLight.count(y) ? 0.61 : 0.43) << y;
+    }
+    if (kLight.count(y)) {
+      EXPECT_GE(mean, 129) << y;
+    } else {
+      EXPECT_LE(mean, 102) << y;
+      EXPECT_LT(Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, 19, y)),
+                Luma(test::PixelRgb(SPR_RUNNER_RAINBOW_EMBLEM, 18, y))) << y;
+    }
+  }
+  // The mug's body: each column 2..24 one colour over its body rows, the monogram aside.
+  for (int x = 2; x <= 24; ++x) {
+    std::set<int64_t> colours;
+    for (int y = 12; y <= 25; ++y) {
+      const int64_t c = test::PixelRgb(SPR_RUNNER_MUG, x, y);
+      if (c != 0x804000) colours.insert(c);
+    }
+    EXPECT_EQ(colours.size(), 1u) << x;
+  }
+  // The mug's outline fades toward black in fifteen shades of its colour.
+  int fades = 0;
+  for (int k = 1; k <= 15; ++k) {
+    const int r = k == 1 ? 4 : 61 * k / 16, g = k == 1 ? 4 : 62 * k / 16, b = k == 1 ? 3 : 57 * k / 16;
+    fades += test::CountColour(SPR_RUNNER_MUG, r, g, b);
+    EXPECT_GT(test::CountColour(SPR_RUNNER_MUG, r, g, b), 0) << k;
+  }
+  EXPECT_EQ(fades, 70);
+}
+
+// Every row of the mug, the diamond and the floppy disk is one run.
+TEST(RunnerPictures, SingleRunRows) {
+  BuildRunnerPictures();
+  for (int n : {SPR_RUNNER_MUG, SPR_RUNNER_DIAMOND, SPR_RUNNER_FLOPPY})
+    for (int y = 0; y < SpriteHeight(n); ++y) EXPECT_EQ(Runs(n, y).size(), 1u) << n << " row " << y;
+  // The mallet: two runs in rows 23 to 28, one in every other row.
+  for (int y = 0; y < 30; ++y)
+    EXPECT_EQ(Runs(SPR_RUNNER_MALLET, y).size(), y >= 23 && y <= 28 ? 2u : 1u) << y;
+  EXPECT_EQ(Span(SPR_RUNNER_FLOPPY, 0), std::make_pair(0, 32));
+}
+
+}  // namespace
+}  // namespace wimbolt
