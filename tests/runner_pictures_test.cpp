@@ -576,8 +576,9 @@ TEST(RunnerPictures, ShadingComparisons) {
         ++darker;
         EXPECT_TRUE(x >= 19 && x <= 26 && y >= 20 && y <= 30) << x << "," << y;
       }
-    if (y >= 11 && y != 31)
+    if (y >= 11 && y != 31) {
       EXPECT_LT(Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, last, y)), Luma(test::PixelRgb(SPR_RUNNER_DIAMOND, first, y))) << y;
+    }
   }
   EXPECT_EQ(darker, 7);
   // The rainbow emblem's centre prong: light rows light, dark rows dark with a darker middle pair.
