@@ -81,11 +81,6 @@ void BuildHitBoxAndIconSprites();  // 72
 void BuildLoadingPictureSprite();  // 73
 void BuildLevelBannerSprites();  // 74
 
-// Creates the sprites of builder `builder` (1..74) at their sizes with a
-// plain visible frame; empty sprites stay empty.
-void BuildPlaceholderSprites(int builder);
-// The same for one sprite of builder `builder`.
-void BuildPlaceholderSprite(int builder, int number);
 // Sprite 169, the short brown wall that builder 37 makes beside its card.
 void BuildBrownWall56Sprite();
 // Sprite 132, the mallet runner that builder 32 makes after its spider frames.
