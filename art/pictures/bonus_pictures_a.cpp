@@ -55,7 +55,7 @@ const ShadeInk kHeartInks[] = {
 // The heart's shading: 646 colours among its 708 pixels, none on more than
 // six; the core, the highlight peaks and the point keep their colours.
 const uint32_t kHeartKept[] = {0xFF5000, 0x8F0000, 0x770000, 0xFFAA9C, 0xFFAF9F};
-const ColourFit kHeartFit = {646, 6, kHeartKept, 5};
+const FitPart kHeartFit = {nullptr, 646, 6, 0};
 
 // The sailing boat: s the main sail, golden by the mast (G) to pale yellow
 // at its edge (Y); o the stepped outlines of both sails; w, W the glare and
@@ -119,7 +119,7 @@ const ShadeInk kSailboatInks[] = {
 // The boat's shading: 472 colours among its 502 pixels, none on more than
 // four; the named colours keep their pixels.
 const uint32_t kSailboatKept[] = {0xFEB51C, 0xFFFCA1, 0xFFFFFF, 0x333124, 0x2D2B25, 0x424243, 0xADD3FF, 0xBFDEFF};
-const ColourFit kSailboatFit = {472, 4, kSailboatKept, 8};
+const FitPart kSailboatFit = {nullptr, 472, 4, 0};
 
 // The lollipop: a pinwheel of red (r) and white (w) arms with pink blends (p)
 // inside a red rim, bright on its four straight runs (R), darker at their
@@ -229,10 +229,11 @@ const uint32_t kLollipopColours[390] = {
 }  // namespace
 
 void BuildHeartItemSprite() {
-  BuildFittedShadedSprite(SPR_RUNNER_HEART, 40, 24, kHeart, kHeartInks, 11, kHeartFit);
+  BuildFittedShadedSprite(SPR_RUNNER_HEART, 40, 24, kHeart, kHeartInks, 11, kHeartFit, kHeartKept, Count(kHeartKept));
 }
 void BuildSailboatSprite() {
-  BuildFittedShadedSprite(SPR_RUNNER_SAILBOAT, 32, 31, kSailboat, kSailboatInks, 16, kSailboatFit);
+  BuildFittedShadedSprite(SPR_RUNNER_SAILBOAT, 32, 31, kSailboat, kSailboatInks, 16, kSailboatFit, kSailboatKept,
+                          Count(kSailboatKept));
 }
 void BuildLollipopSprite() {
   BuildListedColourSprite(SPR_RUNNER_LOLLIPOP, 30, 30, kLollipop, kLollipopColours);

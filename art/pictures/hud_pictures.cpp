@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "art/builders.h"
-#include "art/pictures/shaded.h"
+#include "art/pictures/painted.h"
 
 namespace wimbolt {
 
@@ -26,12 +26,13 @@ struct GreyPicture {
   int shadeSpread;        // how far outline greys of one kind scatter
   int edgeGreys;          // how many different greys the outline takes
   const int* fixedGreys;  // greys of '1' to '4'
+  bool (*allowed)(char key, uint32_t colour);  // greys the fit may nudge an outline to
   const char* rows[28];
 };
 
 // Two bare footprints, heels left and toes right, the left foot above.
 const GreyPicture kRunnerFootprints = {
-    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, 23, 73, nullptr,
+    SPR_RUNNER_FOOTPRINTS, 31, 28, 255, 254, 62, 23, 73, nullptr, GreyBetween<62, 254>,
     {".................o.............", "...........oooo....o#o.........",
      "...ooo....o#####o...o..oo......", ".oo##############o.....#o......",
      "o#################o.....o......", "o##################............",
@@ -51,7 +52,7 @@ const int kSecondToeGreys[4] = {189, 180, 177, 177};
 
 // The HUD's footprint on its side: toes down the left edge, heel at the right.
 const GreyPicture kHudFootprint = {
-    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, 7, 22, kSecondToeGreys,
+    SPR_HUD_FOOTPRINT, 30, 13, 179, 138, 3, 7, 22, kSecondToeGreys, GreyBetween<3, 138>,
     {"o##o..e####e.........e######e.", "####.e#######e......e########e",
      "o##o.##########e.e############", "..n..e########################",
      ".o12.#########################", ".o34.e########################",
@@ -120,20 +121,9 @@ void PlotGreyPicture(const GreyPicture& picture) {
     for (int j = 0; j < k; ++j) repeat = repeat || kept[j] == kept[k];
     others += !repeat;
   }
-  const ColourFit fit = {picture.edgeGreys + others, count, kept, keptCount, true,
-                         picture.darkestEdge, picture.lightestEdge};
-  FitColours(colours, count, fit);
-
-  NewSprite(picture.number, picture.width, picture.height);
-  if (BeginDrawing(SpriteDrawTarget(picture.number)) == 0) return;
-  const uint32_t* next = colours;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) {
-      if (picture.rows[y][x] == '.') continue;
-      const int grey = int(*next++ & 0xFF);
-      PlotPixel(x, y, MakeColour(grey, grey, grey));
-    }
-  EndDrawing();
+  const FitPart fit = {nullptr, picture.edgeGreys + others, 0, 0};
+  BuildPaintedColours(picture.number, picture.width, picture.height, picture.rows, colours, fit, kept, keptCount,
+                      picture.allowed);
 }
 
 struct Rgb {
@@ -310,7 +300,7 @@ Rgb HeartColour(int x, int y) {
 // The heart's shading: 200 colours among its 209 pixels, every colour but
 // the near-blacks (1,0,0) and (3,0,0) on one pixel only.
 const uint32_t kHeartKept[] = {0x010000, 0x030000, 0xFFFFFA, 0x320E01};
-const ColourFit kHeartFit = {200, 1, kHeartKept, 4, false};
+const FitPart kHeartFit = {nullptr, 200, 1, 0};
 
 void PlotHeart(int number) {
   uint32_t colours[270];
@@ -333,17 +323,14 @@ void PlotHeart(int number) {
       if (c.b > 250) c.b = 250;
       colours[count++] = uint32_t(c.r << 16 | c.g << 8 | c.b);
     }
-  FitColours(colours, count, kHeartFit);
-  NewSprite(number, 18, 15);
-  if (BeginDrawing(SpriteDrawTarget(number)) == 0) return;
-  const uint32_t* next = colours;
-  for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 18; ++x) {
-      if (!HeartCovers(x, y) && !HeartSpeck(x, y)) continue;
-      const uint32_t c = *next++;
-      PlotPixel(x, y, MakeColour(int(c >> 16), int(c >> 8) & 0xFF, int(c) & 0xFF));
-    }
-  EndDrawing();
+  // The letter grid the fit works on: h the heart, s a speck.
+  static char grid[15][19];
+  static const char* rows[15];
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 18; ++x) grid[y][x] = HeartCovers(x, y) ? 'h' : HeartSpeck(x, y) ? 's' : '.';
+    rows[y] = grid[y];
+  }
+  BuildPaintedColours(number, 18, 15, rows, colours, kHeartFit, kHeartKept, Count(kHeartKept));
 }
 
 }  // namespace

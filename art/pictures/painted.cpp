@@ -83,11 +83,11 @@ class ColourCounts {
   int distinct_ = 0;
 };
 
-// The fitting pass. Kept pixels (pinned, or of a kept letter) never change,
-// and no other pixel may take one of their colours. The rest are nudged by
-// single levels to new shades, or merged into a neighbour's shade, until the
-// picture holds exactly the wanted number of colours with none of the free
-// ones over its reuse limit.
+// The fitting pass. Kept pixels (pinned, of a kept letter or painted a kept
+// colour) never change, and no other pixel may take one of their colours.
+// The rest are nudged by single levels to new shades, or merged into a
+// neighbour's shade, until the picture holds exactly the wanted number of
+// colours with none of the free ones over its reuse limit.
 class Fitter {
  public:
   Fitter(const Painting& p, const FitPart& part, std::vector<Pixel>& pixels)
@@ -141,7 +141,8 @@ class Fitter {
       return true;
     };
     // The nearest shades first, then lighter or darker by the same step in
-    // every component (which keeps a grey grey), then the farther shades.
+    // every component (which keeps a grey grey), then the farther shades,
+    // and last the farther greys.
     auto shell = [&](int d) {
       for (int dr = -d; dr <= d; ++dr)
         for (int dg = -(d - std::abs(dr)); dg <= d - std::abs(dr); ++dg)
@@ -152,11 +153,14 @@ class Fitter {
           }
       return false;
     };
+    auto grey = [&](int k) { return take(c[0] + k, c[1] + k, c[2] + k) || take(c[0] - k, c[1] - k, c[2] - k); };
     if (shell(1) || shell(2)) return true;
-    for (int k = 1; k <= 12; ++k)
-      if (take(c[0] + k, c[1] + k, c[2] + k) || take(c[0] - k, c[1] - k, c[2] - k)) return true;
+    for (int k = 1; k <= 4; ++k)
+      if (grey(k)) return true;
     for (int d = 3; d < 12; ++d)
       if (shell(d)) return true;
+    for (int k = 5; k <= 12; ++k)
+      if (grey(k)) return true;
     return false;
   }
 
@@ -302,20 +306,43 @@ std::vector<Pixel> Paint(const Painting& p) {
   for (const char* k = p.keptKeys; k && *k; ++k) keptKey[uint8_t(*k)] = true;
   std::vector<int> pin(p.width * p.height, -1);
   for (int i = 0; i < p.pinCount; ++i) pin[p.pins[i].y * p.width + p.pins[i].x] = i;
+  auto keptColour = [&](uint32_t c) {
+    for (int i = 0; i < p.keptColourCount; ++i)
+      if (p.keptColours[i] == c) return true;
+    return false;
+  };
   std::vector<Pixel> pixels;
+  const uint32_t* next = p.colours;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) {
       const char key = p.rows[y][x];
       if (key == '.') continue;
+      const uint32_t painted = next != nullptr ? *next++ : p.paint(key, x, y);
       const int i = pin[y * p.width + x];
       if (i >= 0) pixels.push_back({x, y, key, p.pins[i].colour, true});
-      else pixels.push_back({x, y, key, p.paint(key, x, y), keptKey[uint8_t(key)]});
+      else pixels.push_back({x, y, key, painted, keptKey[uint8_t(key)] || keptColour(painted)});
     }
   for (int i = 0; i < p.partCount; ++i) Fitter(p, p.parts[i], pixels).Run();
   return pixels;
 }
 
 }  // namespace
+
+void BuildPaintedColours(int number, int width, int height, const char* const* rows,
+                         const uint32_t* colours, const FitPart& part, const uint32_t* kept,
+                         int keptCount, bool (*allowed)(char key, uint32_t colour)) {
+  Painting painting = {number, width, height, rows, nullptr, "", nullptr, 0, &part, 1, allowed};
+  painting.keptColours = kept;
+  painting.keptColourCount = keptCount;
+  painting.colours = colours;
+  BuildPainting(painting);
+}
+
+std::vector<uint32_t> FittedColours(const Painting& painting) {
+  std::vector<uint32_t> colours;
+  for (const Pixel& q : Paint(painting)) colours.push_back(q.colour);
+  return colours;
+}
 
 void BuildPainting(const Painting& painting) {
   static std::map<int, std::vector<Pixel>> painted;

@@ -1,12 +1,15 @@
 // Painted pictures: a letter grid says which pixel belongs to which part of
-// the picture, a paint procedure gives each part its shading, and a fitting
-// pass settles the picture's colour counts by nudging single shades.
+// the picture, a paint procedure (or a list of colours worked out beforehand)
+// gives each part its shading, and a fitting pass settles the picture's
+// colour counts by nudging single shades. Every fitted picture of the game
+// goes through this one pass.
 //
 // The painting and fitting run once, on the first build; later builds plot
 // the remembered pixels, so every build gives the same picture.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace wimbolt {
 
@@ -43,7 +46,7 @@ struct FitPart {
 struct Painting {
   int number, width, height;
   const char* const* rows;  // one letter per pixel; '.' stays see-through
-  uint32_t (*paint)(char key, int x, int y);
+  uint32_t (*paint)(char key, int x, int y);  // nullptr when `colours` are given
   const char* keptKeys;     // letters whose painted colour the fit leaves alone
   const PinnedPixel* pins;
   int pinCount;
@@ -53,6 +56,13 @@ struct Painting {
   // Whether a shade nudged by the fit may stand for a pixel of this letter
   // (nullptr: any colour but black).
   bool (*allowed)(char key, uint32_t colour);
+  // Colours that keep every pixel painted with them, as kept letters do.
+  const uint32_t* keptColours = nullptr;
+  int keptColourCount = 0;
+  // The painted colours in plotting order, rows from the top and each row
+  // from left to right, for a picture shaded beforehand (paint is then
+  // nullptr).
+  const uint32_t* colours = nullptr;
 };
 
 template <typename T, int N>
@@ -60,5 +70,23 @@ constexpr int Count(const T (&)[N]) { return N; }
 
 // Paints (on the first call), fits and plots the picture into its sprite.
 void BuildPainting(const Painting& painting);
+
+// A picture shaded beforehand (`colours` as in Painting), fitted as the one
+// part `part` whose `kept` colours keep their pixels, and built as
+// BuildPainting builds.
+void BuildPaintedColours(int number, int width, int height, const char* const* rows,
+                         const uint32_t* colours, const FitPart& part, const uint32_t* kept,
+                         int keptCount, bool (*allowed)(char key, uint32_t colour) = nullptr);
+
+// The picture's colours after the fit, in plotting order, worked out afresh.
+std::vector<uint32_t> FittedColours(const Painting& painting);
+
+// Whether a colour is a neutral grey from Lo to Hi: the rule of the grey
+// pictures.
+template <int Lo, int Hi>
+bool GreyBetween(char, uint32_t c) {
+  const int g = int(c & 0xFF);
+  return c == uint32_t(g) * 0x010101u && g >= Lo && g <= Hi;
+}
 
 }  // namespace wimbolt

@@ -199,13 +199,12 @@ const ShadeInk kBadgeInks[] = {
     {'u', {150, 98, 54}, {235, 163, 49}, 5, 17, 9, 17, false},
     {'v', {226, 166, 84}, {204, 150, 108}, 10, 17, 11, 17, false},
 };
-constexpr int kBadgeInkCount = sizeof(kBadgeInks) / sizeof(kBadgeInks[0]);
 
 // The badge's shading: 247 colours among its 258 pixels, the twelve whites
 // the only repeats; the named colours keep their pixels.
 const uint32_t kBadgeKept[] = {0xFFFFFF, 0x000505, 0x620000, 0xF40000, 0xFFD3D6, 0x7E5433, 0xFFB78C,
                                0xFF5B20, 0xFFB22D, 0xEBA331, 0x1F4042, 0x5E7E85, 0xB5CDCD, 0xC6E7FE};
-const ColourFit kBadgeFit = {247, 1, kBadgeKept, 14};
+const FitPart kBadgeFit = {nullptr, 247, 1, 0};
 
 const ShadeInk kAppleInks[] = {
     {'r', {255, 100, 84}, {222, 12, 28}, 18, 9, 3, 24, true},
@@ -233,7 +232,7 @@ const ShadeInk kAppleInks[] = {
 // colours stay where they are painted.
 const uint32_t kAppleKept[] = {0xFD2F3E, 0xFA2E3D, 0x050000, 0xFCFEE4, 0xB10000, 0x917A2A, 0x673D10,
                                0x690006, 0x670006, 0xFF8D27, 0xFF9E2C, 0xDB664D, 0x7FFF79, 0x106713};
-const ColourFit kAppleFit = {400, 5, kAppleKept, 14, false};
+const FitPart kAppleFit = {nullptr, 400, 5, 0};
 
 // Gold and amber are one light falling from the upper left, so the body
 // shades evenly from gold at the top point to amber low on the right, and on
@@ -259,7 +258,7 @@ const ShadeInk kStarInks[] = {
 // stay where they are painted.
 const uint32_t kStarKept[] = {0xFFD867, 0xFFD35D, 0xFFAF31, 0xFF5E00, 0xFF5A00,
                               0xFFECC4, 0xE8D48A, 0xE9D38A, 0xB29750, 0x774311};
-const ColourFit kStarFit = {362, 3, kStarKept, 10};
+const FitPart kStarFit = {nullptr, 362, 3, 0};
 
 // The loading screen's caption: the game's title in three words of slanted
 // joined-up script, as a round pen two pixels wide writes it, leaning one
@@ -320,15 +319,18 @@ void BuildLadderSprite() {
   BuildCellGridSprite(SPR_LADDER, 41, 93, rows, 1, 1, kLadderInk, 1);
 }
 
-void BuildAppleSprite() { BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit); }
+void BuildAppleSprite() {
+  BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit, kAppleKept, Count(kAppleKept));
+}
 void BuildStarItemSprite() {
-  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 14, kStarFit);
+  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 14, kStarFit, kStarKept, Count(kStarKept));
 }
 
 void BuildHitBoxAndIconSprites() {
   for (int i = 0; i < 7; ++i) BuildEmptySprite(SPR_ENEMY_HITBOX + i, 48, kHitBoxHeights[i]);
   BuildCellGridSprite(SPR_TITLE_EMBLEM, 18, 17, kEmblem, 1, 1, kEmblemInks, 16);
-  BuildFittedShadedSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeInks, kBadgeInkCount, kBadgeFit);
+  BuildFittedShadedSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeInks, Count(kBadgeInks), kBadgeFit, kBadgeKept,
+                          Count(kBadgeKept));
   BuildCellGridSprite(SPR_LOADING_CAPTION, 197, 17, kCaption, 1, 1, kCaptionInks, 15);
   // The comet dot takes the drawing's front colour, white; screens tint it.
   NewSprite(SPR_COMET_DOT, 1, 1);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "art/pictures/painted.h"
+
 namespace wimbolt {
 
 // A shaded ink: colour `from` at point (x0, y0) running to colour `to` at
@@ -32,32 +34,14 @@ void BuildShadedSprite(int number, int width, int height, const char* const* row
 int ShadeColours(int width, int height, const char* const* rows, const ShadeInk* inks,
                  int inkCount, uint32_t* colours);
 
-// How finely a picture is shaded: `distinct` different colours among its
-// pixels, none on more than `maxUse` pixels. The `kept` colours keep exactly
-// the pixels they were painted on (the named and counted colours); with
-// `grey` every colour stays a neutral grey; a nudged colour keeps every
-// channel within `lowest` to `highest`.
-struct ColourFit {
-  int distinct;
-  int maxUse;
-  const uint32_t* kept;
-  int keptCount;
-  bool grey = false;
-  int lowest = 0;
-  int highest = 255;
-};
-
-// Brings `colours` (a picture's pixels in plotting order) to the fit by the
-// smallest nudges: a colour on too many pixels, or while too few colours are
-// used, hands pixels on to the nearest unused colour; while too many are
-// used, a pixel alone in its colour takes that of a neighbour in plotting
-// order that is nearly the same. The same colours always come out the same.
-// Pictures of up to 2048 pixels are fitted.
-void FitColours(uint32_t* colours, int count, const ColourFit& fit);
-
-// A shaded picture whose colours are fitted before they are plotted.
+// A shaded picture whose colours are fitted before they are plotted, by the
+// painted pictures' fitting pass (painted.h): the picture is one part with
+// `part`'s counts, and the `kept` colours keep exactly the pixels they were
+// painted on (the named and counted colours). The fit runs once; later
+// builds plot the remembered pixels.
 void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,
-                             const ShadeInk* inks, int inkCount, const ColourFit& fit);
+                             const ShadeInk* inks, int inkCount, const FitPart& part,
+                             const uint32_t* kept, int keptCount);
 
 }  // namespace wimbolt
 
