@@ -208,16 +208,22 @@ uint32_t GreyStar(uint32_t ink, int, int, const void*) {
 }  // namespace
 
 void BuildShurikenEnemySprites() {
-  static Canvas pictures[3], work;
-  static bool curvesReady = false;
-  if (!curvesReady) {
+  // The fifteen stars are painted and worked out once per run; every title
+  // entry plots them again.
+  static Canvas pictures[3], stars[15];
+  static bool painted = false;
+  if (painted) {
+    for (int i = 0; i < 15; ++i) PlotCanvas(SPR_ENEMY_SHURIKEN + i, stars[i]);
+    return;
+  }
+  {
     FillToneCurve(curves.pinkRed, 0.372);
     FillToneCurve(curves.pinkGreen, 1.281);
     FillToneCurve(curves.oliveBlue, 5.92);
     FillToneCurve(curves.tealGreen, 0.4414);
     FillToneCurve(curves.tealBlue, 1.1406);
     FillToneCurve(curves.tealAll, 1.1406);
-    curvesReady = true;
+    painted = true;
   }
   constexpr int kStraightCount = sizeof kStraightInks / sizeof kStraightInks[0];
   constexpr int kTurningCount = sizeof kTurningInks / sizeof kTurningInks[0];
@@ -235,9 +241,10 @@ void BuildShurikenEnemySprites() {
   const PixelRule rules[5] = {nullptr, PinkStar, OliveStar, TealStar, GreyStar};
   for (int v = 0; v < 5; ++v)
     for (int f = 0; f < 3; ++f) {
-      work = pictures[f];
-      if (rules[v] != nullptr) DerivePixels(work, rules[v], nullptr);
-      PlotCanvas(SPR_ENEMY_SHURIKEN + 3 * v + f, work);
+      Canvas& star = stars[3 * v + f];
+      star = pictures[f];
+      if (rules[v] != nullptr) DerivePixels(star, rules[v], nullptr);
+      PlotCanvas(SPR_ENEMY_SHURIKEN + 3 * v + f, star);
     }
 }
 

@@ -92,7 +92,9 @@ const uint32_t kPairs[5][2][2] = {
 
 void BuildBeachBallEnemySprites() {
   static Canvas pictures[3];
-  for (int f = 0; f < 3; ++f) PaintBall(pictures[f], f + 1);
+  static bool painted = false;  // the three balls are painted once per run
+  for (int f = 0; f < 3 && !painted; ++f) PaintBall(pictures[f], f + 1);
+  painted = true;
   const int frames[3] = {0, 1, 2};
   EnemyVariant variants[5];
   for (int v = 0; v < 5; ++v) variants[v] = {kPairs[v], 2};
