@@ -57,7 +57,7 @@ std::vector<Expected> ExpectedSprites() {
       rows.push_back({349 + 3 * v + f, 48, 39, body[f] + rod[f], {2, top[f], 45, 38}, 2,
                       {{kFive[v], body[f]}, {kWhite, rod[f]}}});
     }
-  const int mothColours[5][3] = {{64, 60, 68}, {64, 60, 68}, {0, 0, 0}, {59, 55, 62}, {59, 55, 62}};
+  const int mothColours[5][3] = {{64, 60, 68}, {64, 60, 68}, {154, 134, 143}, {59, 55, 62}, {59, 55, 62}};
   const int shurikenColours[5][3] = {{27, 40, 34}, {27, 40, 34}, {27, 38, 33}, {27, 40, 34}, {26, 34, 27}};
   for (int v = 0; v < 5; ++v)
     for (int f = 0; f < 3; ++f) {
@@ -243,6 +243,8 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
   auto freshShade = [&](uint32_t green) { return seen.insert(green).second; };
   std::set<uint32_t> shades[4];
   std::set<uint32_t> variantColours[5];
+  std::set<uint32_t> redRamps[4];
+  int redOnRule = 0;
   int materialPixels[3][4] = {};
   for (int f = 0; f < 3; ++f)
     for (int y = 0; y < 39; ++y)
@@ -301,13 +303,45 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
           factor[0] = 0, factor[1] = 0, factor[2] = 0.447;
         }
         const int got[3] = {R(red), G(red), B(red)}, tolerance[3] = {3, 3, 4};
+        bool onRule = true;
         for (int c = 0; c < 3; ++c) {
           const double rule = std::clamp(std::floor(base[c] + F * factor[c] + 0.5), 0.0, 255.0);
           EXPECT_LE(std::abs(got[c] - rule), tolerance[c]) << "red " << x << ", " << y << " channel " << c;
+          onRule = onRule && got[c] == rule;
+        }
+        redOnRule += onRule;
+        redRamps[m].insert(red);
+        if (m == kEdge) {
+          EXPECT_EQ(R(red), f == 2 ? 248 : 249);
+          EXPECT_EQ(G(red), 255);
+          EXPECT_GE(B(red), f == 2 ? 124 : 123);
+          EXPECT_LE(B(red), f == 2 ? 131 : 133);
+          if (f == 0 && x >= 21 && x <= 26) { EXPECT_EQ(B(red), 123) << x << ", " << y; }
         }
         if (m == kShell) { EXPECT_EQ(B(red), 0); }
         if (m == kPale) { EXPECT_EQ(R(red), 255); }
       }
+  // The red moth: 725 pixels on its rule, the others spread within the
+  // tolerance over 300 colours, each material between its darkest and
+  // brightest colour.
+  EXPECT_EQ(redOnRule, 725);
+  EXPECT_EQ(variantColours[2].size(), 300u);
+  const size_t kRedRamp[4] = {106, 109, 67, 18};
+  const uint32_t kRedEnds[3][2] = {{Rgb(144, 9, 0), Rgb(208, 65, 0)},
+                                   {Rgb(185, 109, 82), Rgb(233, 248, 138)},
+                                   {Rgb(255, 207, 144), Rgb(255, 255, 224)}};
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_EQ(redRamps[m].size(), kRedRamp[m]) << m;
+    if (m == kEdge) continue;
+    EXPECT_EQ(redRamps[m].count(kRedEnds[m][0]), 1u) << m;
+    EXPECT_EQ(redRamps[m].count(kRedEnds[m][1]), 1u) << m;
+    for (uint32_t c : redRamps[m]) {
+      EXPECT_TRUE(R(c) >= R(kRedEnds[m][0]) && G(c) >= G(kRedEnds[m][0]) && B(c) >= B(kRedEnds[m][0])) << std::hex << c;
+      EXPECT_TRUE(R(c) <= R(kRedEnds[m][1]) && G(c) <= G(kRedEnds[m][1]) && B(c) <= B(kRedEnds[m][1])) << std::hex << c;
+    }
+  }
+  for (uint32_t c : {Rgb(249, 255, 123), Rgb(249, 255, 133), Rgb(248, 255, 124), Rgb(248, 255, 131)})
+    EXPECT_EQ(redRamps[kEdge].count(c), 1u) << std::hex << c;
   // The blue wing and pale shades one level off their lines: 13 of 30 and 4 of 15.
   EXPECT_EQ(offLine[kShell], 0);
   EXPECT_EQ(offLine[kWing], 13);
@@ -360,6 +394,9 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
     for (int b = a + 1; b < 5; ++b)
       for (uint32_t c : variantColours[a]) { EXPECT_EQ(variantColours[b].count(c), 0u) << a << " " << b; }
   EXPECT_EQ(variantColours[3].size(), 74u);
+  size_t all = 0;
+  for (const auto& colours : variantColours) all += colours.size();
+  EXPECT_EQ(all, 608u);
 }
 
 TEST(Enemies15To20, MothNamedPixelsAndMirrorExceptions) {

@@ -1,12 +1,114 @@
 #include "art/enemies/derived_colours.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 namespace wimbolt {
 
 void FillToneCurve(ToneCurve& curve, double exponent) {
   for (int c = 0; c < 256; ++c)
     curve.level[c] = uint8_t(std::lround(255.0 * std::pow(c / 255.0, exponent)));
+}
+
+namespace {
+
+struct FitState {
+  const FitTargets& targets;
+  std::unordered_map<uint32_t, int> perSprite[kFitMax], total;
+  int spriteDistinct[kFitMax] = {}, poolDistinct[kFitMax] = {};
+  int onRule = 0;
+
+  void Add(const FitItem& item, uint32_t colour, int sign) {
+    for (int f = 0; f < kFitMax; ++f) {
+      if (!(item.sprites >> f & 1)) continue;
+      int& n = perSprite[f][colour];
+      if (n == 0 && sign > 0) ++spriteDistinct[f];
+      n += sign * item.weight;
+      if (n == 0) --spriteDistinct[f];
+      int& t = total[colour];
+      if (t == 0 && sign > 0) ++poolDistinct[item.pool];
+      t += sign * item.weight;
+      if (t == 0) --poolDistinct[item.pool];
+      if (colour == item.rule) onRule += sign * item.weight;
+    }
+  }
+  int Distance() const {
+    int d = targets.onRule < 0 ? 0 : std::abs(onRule - targets.onRule);
+    for (int i = 0; i < kFitMax; ++i) {
+      d += std::abs(spriteDistinct[i] - targets.spriteColours[i]) + std::abs(poolDistinct[i] - targets.poolColours[i]);
+      if (targets.frequent[i] != 0) {
+        const auto it = total.find(targets.frequent[i]);
+        d += std::abs((it == total.end() ? 0 : it->second) - targets.frequentCount[i]);
+      }
+    }
+    return d;
+  }
+};
+
+}  // namespace
+
+namespace {
+
+int Fit(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed, int rounds) {
+  FitState state{targets, {}, {}};
+  for (int i = 0; i < count; ++i) state.Add(items[i], items[i].colour, +1);
+  int distance = state.Distance();
+  uint32_t random = seed;
+  auto next = [&random] { return random = random * 1664525u + 1013904223u, random >> 8; };
+  for (int round = 0; round < rounds && distance > 0; ++round) {
+    const int index = int(next() % uint32_t(count));
+    FitItem& item = items[index];
+    if (item.pinned) continue;
+    // Three kinds of nudge: a neighbour of the rule, the colour of another
+    // item of the pool (merging two colours), or back onto the rule.
+    const uint32_t kind = next() % 5;
+    uint32_t colour = item.rule;
+    if (kind < 2) {
+      colour = rules.propose(item, next(), rules.context);
+    } else if (kind < 4) {
+      // Mostly a nearby item, whose rule colour is likely close.
+      const int near = kind == 2 ? index + int(next() % 129) - 64 : int(next() % uint32_t(count));
+      if (near < 0 || near >= count) continue;
+      const FitItem& other = items[near];
+      if (other.pool != item.pool) continue;
+      colour = other.colour;
+    }
+    if (colour == item.colour || !rules.allows(item, colour, rules.context)) continue;
+    const uint32_t old = item.colour;
+    state.Add(item, old, -1);
+    state.Add(item, colour, +1);
+    const int d = state.Distance();
+    if (d <= distance) {
+      item.colour = colour, distance = d;
+    } else {
+      state.Add(item, colour, -1);
+      state.Add(item, old, +1);
+    }
+  }
+  return distance;
+}
+
+}  // namespace
+
+int FitColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed,
+                    int rounds) {
+  // The colour counts first, then the pixels on the rule, with moves that
+  // keep the counts.
+  // A fit that stalls starts again from the rule with the next seed.
+  FitTargets counts = targets;
+  counts.onRule = -1;
+  std::vector<uint32_t> start(size_t(count), 0);
+  for (int i = 0; i < count; ++i) start[size_t(i)] = items[i].colour;
+  int left = 0;
+  for (int attempt = 0; attempt < 8; ++attempt, seed += 2) {
+    for (int i = 0; i < count; ++i) items[i].colour = start[size_t(i)];
+    Fit(items, count, counts, rules, seed, rounds);
+    left = Fit(items, count, targets, rules, seed + 1, rounds);
+    if (left == 0) break;
+  }
+  return left;
 }
 
 }  // namespace wimbolt

@@ -33,4 +33,39 @@ struct ToneCurve {
 };
 void FillToneCurve(ToneCurve& curve, double exponent);
 
+// Fitting a set's colours to its stated counts. Each item is one pixel, or a
+// group of pixels that must keep one colour (mirror pairs, cells shared by
+// several frames); it takes its rule's colour or a neighbour of it that the
+// set allows. The fit nudges single items, in an order fixed by the seed,
+// until every sprite and every pool (a tone or material, whose colours no
+// other pool uses) has its stated number of distinct colours, the stated
+// colours their stated pixel counts and the stated number of pixels stays
+// on the rule.
+struct FitItem {
+  uint32_t rule;    // the colour the rule gives
+  uint32_t colour;  // the colour chosen
+  uint8_t sprites;  // bit f: the item has pixels in sprite f
+  uint8_t weight;   // pixels in each of those sprites
+  uint8_t pool;
+  bool pinned;  // keeps its colour
+};
+constexpr int kFitMax = 8;
+struct FitTargets {
+  int spriteColours[kFitMax];  // distinct colours per sprite
+  int poolColours[kFitMax];    // distinct colours per pool, over every sprite
+  uint32_t frequent[kFitMax];  // per pool a colour whose pixels are counted (0: none)
+  int frequentCount[kFitMax];
+  int onRule;  // pixels whose colour is the rule's, -1: any number
+};
+struct FitRules {
+  // Whether an item may take a colour.
+  bool (*allows)(const FitItem& item, uint32_t colour, const void* context);
+  // A neighbour of the item's rule colour, picked by `random`.
+  uint32_t (*propose)(const FitItem& item, uint32_t random, const void* context);
+  const void* context;
+};
+// Returns the distance left from the targets (0: every count met).
+int FitColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed,
+                    int rounds);
+
 }  // namespace wimbolt
