@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 namespace wimbolt {
@@ -14,20 +13,38 @@ void FillToneCurve(ToneCurve& curve, double exponent) {
 
 namespace {
 
+// Pixel counts per colour, per sprite and in all, in an open-addressed table.
+struct ColourCounts {
+  static constexpr int kSlots = 1 << 16;
+  uint32_t key[kSlots];
+  int perSprite[kSlots][kFitMax];
+  int total[kSlots];
+  bool used[kSlots];
+  int filled;
+  int Slot(uint32_t colour) {
+    uint32_t at = (colour * 2654435761u) >> 18;
+    while (used[at] && key[at] != colour) at = (at + 1) & (kSlots - 1);
+    if (!used[at]) used[at] = true, key[at] = colour, ++filled;
+    return int(at);
+  }
+};
+
 struct FitState {
   const FitTargets& targets;
-  std::unordered_map<uint32_t, int> perSprite[kFitMax], total;
+  ColourCounts& counts;
   int spriteDistinct[kFitMax] = {}, poolDistinct[kFitMax] = {};
+  int frequentSlot[kFitMax] = {};
   int onRule = 0;
 
   void Add(const FitItem& item, uint32_t colour, int sign) {
+    const int slot = counts.Slot(colour);
     for (int f = 0; f < kFitMax; ++f) {
       if (!(item.sprites >> f & 1)) continue;
-      int& n = perSprite[f][colour];
+      int& n = counts.perSprite[slot][f];
       if (n == 0 && sign > 0) ++spriteDistinct[f];
       n += sign * item.weight;
       if (n == 0) --spriteDistinct[f];
-      int& t = total[colour];
+      int& t = counts.total[slot];
       if (t == 0 && sign > 0) ++poolDistinct[item.pool];
       t += sign * item.weight;
       if (t == 0) --poolDistinct[item.pool];
@@ -38,10 +55,7 @@ struct FitState {
     int d = targets.onRule < 0 ? 0 : std::abs(onRule - targets.onRule);
     for (int i = 0; i < kFitMax; ++i) {
       d += std::abs(spriteDistinct[i] - targets.spriteColours[i]) + std::abs(poolDistinct[i] - targets.poolColours[i]);
-      if (targets.frequent[i] != 0) {
-        const auto it = total.find(targets.frequent[i]);
-        d += std::abs((it == total.end() ? 0 : it->second) - targets.frequentCount[i]);
-      }
+      if (targets.frequent[i] != 0) d += std::abs(counts.total[frequentSlot[i]] - targets.frequentCount[i]);
     }
     return d;
   }
@@ -52,12 +66,17 @@ struct FitState {
 namespace {
 
 int Fit(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed, int rounds) {
-  FitState state{targets, {}, {}};
+  static ColourCounts counts;
+  counts = ColourCounts{};
+  FitState state{targets, counts};
+  for (int i = 0; i < kFitMax; ++i)
+    if (targets.frequent[i] != 0) state.frequentSlot[i] = counts.Slot(targets.frequent[i]);
   for (int i = 0; i < count; ++i) state.Add(items[i], items[i].colour, +1);
   int distance = state.Distance();
   uint32_t random = seed;
   auto next = [&random] { return random = random * 1664525u + 1013904223u, random >> 8; };
-  for (int round = 0; round < rounds && distance > 0; ++round) {
+  // The table keeps every colour tried; a fit that has tried too many stops.
+  for (int round = 0; round < rounds && distance > 0 && counts.filled < ColourCounts::kSlots / 2; ++round) {
     const int index = int(next() % uint32_t(count));
     FitItem& item = items[index];
     if (item.pinned) continue;
