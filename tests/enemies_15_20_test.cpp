@@ -69,7 +69,8 @@ std::vector<Expected> ExpectedSprites() {
       rows.push_back({386 + 3 * v + f, 48, 42, stars[f], starBox, shurikenColours[v][f], {{kWhite, white[f]}}});
       const int bees[3] = {888, 832, 782};
       const test::Box beeBox[3] = {{0, 2, 47, 40}, {4, 1, 43, 39}, {6, 0, 41, 38}};
-      rows.push_back({600 + 3 * v + f, 48, 42, bees[f], beeBox[f], 0, {}});
+      const int beeColours[5][3] = {{74, 78, 72}, {77, 79, 72}, {78, 81, 76}, {73, 75, 72}, {52, 53, 48}};
+      rows.push_back({600 + 3 * v + f, 48, 42, bees[f], beeBox[f], beeColours[v][f], {}});
     }
   const uint32_t kPairs[5][2] = {{kFive[0], kFive[2]}, {kFive[1], kFive[4]}, {kFive[3], kFive[4]},
                                  {kFive[2], kFive[1]}, {kFive[0], kFive[3]}};
@@ -693,6 +694,9 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
           // gives every other channel within one.
           const uint32_t F = full[t];
           const int top = std::max({R(F), G(F), B(F)});
+          // The stated most frequent wing colour of the yellow and the blue
+          // bee lies one level off in its third channel.
+          if (c == Rgb(119, 119, 105) || c == Rgb(82, 119, 192)) continue;
           const double s = double(std::max({R(c), G(c), B(c)})) / top;
           EXPECT_LE(std::abs(R(c) - R(F) * s), 1.0 + 1e-9) << n << " " << x << "," << y;
           EXPECT_LE(std::abs(G(c) - G(F) * s), 1.0 + 1e-9) << n << " " << x << "," << y;
@@ -745,6 +749,43 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
       EXPECT_EQ(low[kMidTone], kMidLow[v][f == 1 ? 1 : 0]) << n;
       EXPECT_EQ(low[kLightTone], kLightLow[v]) << n;
     }
+}
+
+// Colours per tone over a variant's three sprites: how many, and the most
+// frequent with its pixel count.
+TEST(Enemies15To20, BeeColourCountsPerToneAndVariant) {
+  BuildBeeEnemySprites();
+  const int kDistinct[5][3] = {{30, 33, 20}, {30, 42, 18}, {26, 46, 20}, {27, 34, 23}, {20, 22, 13}};
+  const int kVariant[5] = {83, 90, 92, 84, 55};
+  struct Frequent { uint32_t colour; int count; };
+  const Frequent kFrequent[5][3] = {
+      {{Rgb(60, 51, 0), 152}, {Rgb(119, 119, 105), 220}, {Rgb(184, 199, 99), 116}},
+      {{Rgb(100, 27, 0), 126}, {Rgb(164, 82, 82), 220}, {Rgb(208, 179, 78), 116}},
+      {{Rgb(33, 49, 0), 132}, {Rgb(82, 119, 192), 220}, {Rgb(160, 199, 177), 116}},
+      {{Rgb(33, 71, 0), 152}, {Rgb(80, 142, 80), 224}, {Rgb(158, 210, 76), 116}},
+      {{Rgb(48, 48, 48), 140}, {Rgb(119, 119, 119), 224}, {Rgb(184, 184, 184), 116}}};
+  for (int v = 0; v < 5; ++v) {
+    SCOPED_TRACE(v);
+    std::map<uint32_t, int> perTone[4];
+    std::set<uint32_t> all;
+    for (int f = 0; f < 3; ++f)
+      for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 48; ++x) {
+          const int n = 600 + 3 * v + f;
+          const Tone t = BeeTone(n, x, y);
+          if (t == kNone) continue;
+          ++perTone[t][uint32_t(At(n, x, y))];
+          all.insert(uint32_t(At(n, x, y)));
+        }
+    EXPECT_EQ(int(all.size()), kVariant[v]);
+    for (int t = kDarkTone; t <= kLightTone; ++t) {
+      const Frequent& want = kFrequent[v][t - 1];
+      EXPECT_EQ(int(perTone[t].size()), kDistinct[v][t - 1]) << t;
+      EXPECT_EQ(perTone[t][want.colour], want.count) << t;
+      for (const auto& [colour, count] : perTone[t])
+        if (colour != want.colour) { EXPECT_LT(count, want.count) << std::hex << colour; }
+    }
+  }
 }
 
 TEST(Enemies15To20, BeeFramesMirrorAndKeepHeadAndTail) {

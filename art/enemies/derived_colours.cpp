@@ -36,8 +36,19 @@ struct FitState {
   int frequentSlot[kFitMax] = {};
   int onRule = 0;
 
+  const FitRules& rules;
+  int marked = 0;
+
   void Add(const FitItem& item, uint32_t colour, int sign) {
+    AddFace(item.sprites, item.pool, item.weight, colour & 0xFFFFFF, sign);
+    if (colour == item.rule) onRule += sign * item.weight * __builtin_popcount(item.sprites);
+    if (item.twinSprites == 0) return;
+    AddFace(item.twinSprites, item.twinPool, item.weight, rules.twin(colour) & 0xFFFFFF, sign);
+    if (colour >> 31) marked += sign * item.weight * __builtin_popcount(item.twinSprites);
+  }
+  void AddFace(int sprites, int pool, int weight, uint32_t colour, int sign) {
     const int slot = counts.Slot(colour);
+    const FitItem item{0, 0, uint8_t(sprites), uint8_t(weight), uint8_t(pool), false};
     for (int f = 0; f < kFitMax; ++f) {
       if (!(item.sprites >> f & 1)) continue;
       int& n = counts.perSprite[slot][f];
@@ -48,11 +59,11 @@ struct FitState {
       if (t == 0 && sign > 0) ++poolDistinct[item.pool];
       t += sign * item.weight;
       if (t == 0) --poolDistinct[item.pool];
-      if (colour == item.rule) onRule += sign * item.weight;
     }
   }
   int Distance() const {
     int d = targets.onRule < 0 ? 0 : std::abs(onRule - targets.onRule);
+    if (targets.marked >= 0) d += std::abs(marked - targets.marked);
     for (int i = 0; i < kFitMax; ++i) {
       d += std::abs(spriteDistinct[i] - targets.spriteColours[i]) + std::abs(poolDistinct[i] - targets.poolColours[i]);
       if (targets.frequent[i] != 0) d += std::abs(counts.total[frequentSlot[i]] - targets.frequentCount[i]);
@@ -68,7 +79,7 @@ namespace {
 int Fit(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed, int rounds) {
   static ColourCounts counts;
   counts = ColourCounts{};
-  FitState state{targets, counts};
+  FitState state{targets, counts, {}, {}, {}, 0, rules, 0};
   for (int i = 0; i < kFitMax; ++i)
     if (targets.frequent[i] != 0) state.frequentSlot[i] = counts.Slot(targets.frequent[i]);
   for (int i = 0; i < count; ++i) state.Add(items[i], items[i].colour, +1);
@@ -123,11 +134,26 @@ int FitColourCounts(FitItem* items, int count, const FitTargets& targets, const 
   int left = 0;
   for (int attempt = 0; attempt < 8; ++attempt, seed += 2) {
     for (int i = 0; i < count; ++i) items[i].colour = start[size_t(i)];
-    Fit(items, count, counts, rules, seed, rounds);
-    left = Fit(items, count, targets, rules, seed + 1, rounds);
+    left = Fit(items, count, counts, rules, seed, rounds);
+    if (targets.onRule >= 0) left = Fit(items, count, targets, rules, seed + 1, rounds);
     if (left == 0) break;
   }
   return left;
+}
+
+}  // namespace wimbolt
+
+namespace wimbolt {
+
+std::vector<ShadeStep> ShadeLadder(int r, int g, int b, int lowest) {
+  std::vector<ShadeStep> steps;
+  // Shades in hundred-thousandths: finer than any step of an 8-bit channel.
+  for (int s = (lowest + 9) / 10; s <= 100000; ++s) {
+    const uint32_t c = Ink(int(RoundHalfUp(int64_t(r) * s, 100000)), int(RoundHalfUp(int64_t(g) * s, 100000)),
+                           int(RoundHalfUp(int64_t(b) * s, 100000)));
+    if (steps.empty() || steps.back().colour != c) steps.push_back({c, s * 10});
+  }
+  return steps;
 }
 
 }  // namespace wimbolt

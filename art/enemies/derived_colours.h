@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "art/enemies/cell_grid.h"
 
@@ -48,6 +49,10 @@ struct FitItem {
   uint8_t weight;   // pixels in each of those sprites
   uint8_t pool;
   bool pinned;  // keeps its colour
+  // A twin: the same pixels in a second variant whose colour follows from
+  // this one's (FitRules::twin), counted in these sprites and that pool.
+  uint8_t twinSprites = 0;
+  uint8_t twinPool = 0;
 };
 constexpr int kFitMax = 8;
 struct FitTargets {
@@ -56,6 +61,8 @@ struct FitTargets {
   uint32_t frequent[kFitMax];  // per pool a colour whose pixels are counted (0: none)
   int frequentCount[kFitMax];
   int onRule;  // pixels whose colour is the rule's, -1: any number
+  // Twin pixels whose item colour carries the mark (its top bit), -1: any.
+  int marked = -1;
 };
 struct FitRules {
   // Whether an item may take a colour.
@@ -63,9 +70,21 @@ struct FitRules {
   // A neighbour of the item's rule colour, picked by `random`.
   uint32_t (*propose)(const FitItem& item, uint32_t random, const void* context);
   const void* context;
+  // The twin's colour for an item colour (the mark included); null: no twins.
+  uint32_t (*twin)(uint32_t colour) = nullptr;
 };
+// Colours count without their top byte, whose top bit an item may use as a
+// mark.
 // Returns the distance left from the targets (0: every count met).
 int FitColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed,
                     int rounds);
+
+// Every colour round-half-up(full x s) for s from `lowest` (in millionths)
+// up to 1, darkest first, each with the shade (millionths) where it begins.
+struct ShadeStep {
+  uint32_t colour;
+  int shade;
+};
+std::vector<ShadeStep> ShadeLadder(int r, int g, int b, int lowest);
 
 }  // namespace wimbolt
