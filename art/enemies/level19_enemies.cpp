@@ -180,17 +180,6 @@ int Top(uint32_t c) { return std::max({InkRed(c), InkGreen(c), InkBlue(c)}); }
 int Sum(uint32_t c) { return InkRed(c) + InkGreen(c) + InkBlue(c); }
 
 // ---- the pixels of the three frames --------------------------------------------
-// A cell of a frame picture: its tone, its shade as drawn (millionths, the
-// variant's own, the dark depth applied), and the pixel drawn in a fixed
-// colour where it must be: the brightest pixel of a tone, and the darkest.
-struct BeeCell {
-  int tone = -1;
-  char letter = 0;
-};
-struct BeeFrames {
-  BeeCell cell[3][42][48];
-};
-
 const char* BodyRow(int frame, int body) {
   const char* const* maps[3] = {kWingsWide, kWingsHalf, kWingsNarrow};
   return body <= 6 ? kHead[body] : body >= 32 ? kTail[body - 32] : maps[frame - 1][body - 7];
@@ -353,13 +342,9 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
         for (int x = 0; x < 48; ++x) {
           const int tone = ToneOf(row[x]);
           if (tone < 0 || (darkOnly && tone != kDark)) continue;
+          // One item per cell and its mirror, shared by the frames that
+          // keep the cell's colour.
           const int frames = SharedFrames(f, body);
-          const int first = __builtin_ctz(unsigned(frames)) + 1;
-          if (first != f) {  // drawn with the first frame that shares it
-            places.push_back({itemOf[(frames * 64 + body) * 64 + (row[47 - x] == row[x] ? std::min(x, 47 - x) : x)],
-                              f, x, y});
-            continue;
-          }
           const int mx = row[47 - x] == row[x] ? std::min(x, 47 - x) : x;
           const int key = (frames * 64 + body) * 64 + mx;
           if (auto it = itemOf.find(key); it != itemOf.end()) {
@@ -381,10 +366,7 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
                             : Top(InkOf(frames == 2 ? c.midLowest : c.midLow));
           const bool twin = withGrey && var == kYellow && tone != kDark;
           const int sprites = frames << spriteBase;
-          FitItem item{0, 0, uint8_t(sprites), uint8_t(mx == x && row[47 - x] == row[x] ? 2 : 1),
-                       uint8_t(poolBase + tone), false};
-          if (mx != x || row[47 - x] != row[x]) item.weight = 1;
-          if (row[47 - x] == row[x]) item.weight = 2;
+          FitItem item{0, 0, uint8_t(sprites), uint8_t(row[47 - x] == row[x] ? 2 : 1), uint8_t(poolBase + tone), false};
           if (twin) item.twinSprites = uint8_t(frames << 3), item.twinPool = uint8_t(3 + tone);
           item.colour = item.rule = ladder[size_t(base)].colour;
           if (const uint32_t named = NamedColour(c, f, x, y, row[x]); named != 0)
