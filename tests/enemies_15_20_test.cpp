@@ -721,6 +721,26 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
     for (auto [f, x, y] : {std::tuple{0, 15, 29}, {0, 32, 29}, {1, 17, 30}, {1, 30, 30}, {2, 19, 8}, {2, 28, 8}})
       EXPECT_EQ(At(n + f, x, y), kFull[v].light[f]);
   }
+  // A pixel at full brightness in one variant is within one level of the
+  // full colour in every other variant of its frame.
+  auto fullOf = [&](int v, int f, Tone t) { return t == kDarkTone ? kFull[v].dark[f] : t == kMidTone ? kFull[v].mid : kFull[v].light[f]; };
+  for (int f = 0; f < 3; ++f)
+    for (int y = 0; y < 42; ++y)
+      for (int x = 0; x < 48; ++x) {
+        const Tone t = BeeTone(600 + f, x, y);
+        if (t == kNone) continue;
+        bool full = false;
+        for (int v = 0; v < 5; ++v) {
+          const uint32_t c = uint32_t(At(600 + 3 * v + f, x, y)), F = fullOf(v, f, t);
+          full = full || std::max({R(c), G(c), B(c)}) == std::max({R(F), G(F), B(F)});
+        }
+        if (!full) continue;
+        for (int v = 0; v < 5; ++v) {
+          const uint32_t c = uint32_t(At(600 + 3 * v + f, x, y)), F = fullOf(v, f, t);
+          EXPECT_LE(std::max({std::abs(R(c) - R(F)), std::abs(G(c) - G(F)), std::abs(B(c) - B(F))}), 1)
+              << 600 + 3 * v + f << " " << x << "," << y;
+        }
+      }
   const uint32_t kDarkest[5] = {Rgb(51, 43, 0), Rgb(83, 23, 0), Rgb(26, 39, 0), Rgb(28, 61, 0), Rgb(40, 40, 40)};
   for (int v = 0; v < 5; ++v) {
     uint32_t darkest = 0xFFFFFF;

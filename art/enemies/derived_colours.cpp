@@ -38,6 +38,11 @@ struct FitState {
 
   const FitRules& rules;
   int marked = 0;
+  int rivals = 0;  // colours as frequent as their pool's stated most frequent one
+
+  bool Rival(int pool, uint32_t colour, int total) const {
+    return targets.frequent[pool] != 0 && colour != targets.frequent[pool] && total >= targets.frequentCount[pool];
+  }
 
   void Add(const FitItem& item, uint32_t colour, int sign) {
     AddFace(item.sprites, item.pool, item.weight, colour & 0xFFFFFF, sign);
@@ -57,13 +62,16 @@ struct FitState {
       if (n == 0) --spriteDistinct[f];
       int& t = counts.total[slot];
       if (t == 0 && sign > 0) ++poolDistinct[item.pool];
+      const bool rivalBefore = Rival(item.pool, colour, t);
       t += sign * item.weight;
       if (t == 0) --poolDistinct[item.pool];
+      rivals += int(Rival(item.pool, colour, t)) - int(rivalBefore);
     }
   }
   int Distance() const {
     int d = targets.onRule < 0 ? 0 : std::abs(onRule - targets.onRule);
     if (targets.marked >= 0) d += std::abs(marked - targets.marked);
+    d += rivals;
     for (int i = 0; i < kFitMax; ++i) {
       d += std::abs(spriteDistinct[i] - targets.spriteColours[i]) + std::abs(poolDistinct[i] - targets.poolColours[i]);
       if (targets.frequent[i] != 0) d += std::abs(counts.total[frequentSlot[i]] - targets.frequentCount[i]);

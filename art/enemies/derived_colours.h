@@ -58,8 +58,8 @@ constexpr int kFitMax = 8;
 struct FitTargets {
   int spriteColours[kFitMax];  // distinct colours per sprite
   int poolColours[kFitMax];    // distinct colours per pool, over every sprite
-  uint32_t frequent[kFitMax];  // per pool a colour whose pixels are counted (0: none)
-  int frequentCount[kFitMax];
+  uint32_t frequent[kFitMax];  // per pool its most frequent colour (0: none), used by
+  int frequentCount[kFitMax];  // that many pixels, every other colour by fewer
   int onRule;  // pixels whose colour is the rule's, -1: any number
   // Twin pixels whose item colour carries the mark (its top bit), -1: any.
   int marked = -1;

@@ -211,6 +211,7 @@ struct BeeItem {
   int base;            // ladder step of the shade as drawn
   int shade;           // the shade as drawn
   int floor, ceiling;  // largest channel allowed
+  uint32_t darkest;    // the one colour whose largest channel is the floor
   int greyFloor;       // the grey twin's darkest mid
   const BeeColours* colours;
 };
@@ -252,16 +253,21 @@ bool BeeAllows(const FitItem& item, uint32_t colour, const void* context) {
   const BeeItem& e = fit.extra[size_t(&item - fit.items)];
   const uint32_t ink = colour & ~kLifted;
   const int step = StepOf(*e.ladder, ink);
-  if (step < 0 || Top(ink) < e.floor || Top(ink) > e.ceiling) return false;
+  if (step < 0 || Top(ink) < e.floor || Top(ink) > e.ceiling || (Top(ink) == e.floor && ink != e.darkest)) return false;
   const int reach = kReach[item.pool % 3], next = step + 1 < int(e.ladder->size()) ? (*e.ladder)[size_t(step) + 1].shade : 1000001;
   if ((*e.ladder)[size_t(step)].shade > e.shade + reach || next <= e.shade - reach) return false;
   const int frames = item.sprites & 7 ? item.sprites : item.sprites >> 3, tone = item.pool % 3;
   for (int f = 1; f <= 3; ++f)
     if ((frames >> (f - 1) & 1) && !NearRule(ink, FullColour(*e.colours, tone, f), e.colours->frequent[tone]))
       return false;
+  // The grey twin's light stays below its own full colour as well.
+  for (int f = 1; f <= 3; ++f)
+    if (item.twinSprites != 0 && tone == kLight && (frames >> (f - 1) & 1) &&
+        InkRed(ink) >= FullColour(kVariants[kGrey], kLight, f).r)
+      return false;
   if (colour & kLifted) {
     if (item.twinSprites == 0 || item.pool != kMid) return false;
-    if (InkRed(ink) + 1 > kVariants[kGrey].mid.r) return false;
+    if (InkRed(ink) + 1 >= kVariants[kGrey].mid.r) return false;  // full brightness stays with the drawing
   }
   return item.twinSprites == 0 || item.pool != kMid || InkRed(GreyTwin(colour)) >= e.greyFloor;
 }
@@ -361,20 +367,26 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
           int ceiling = 255;
           for (int g = 1; g <= 3; ++g)
             if (frames >> (g - 1) & 1) ceiling = std::min(ceiling, Top(InkOf(FullColour(c, tone, g))));
-          const int floor = tone == kDark ? Top(InkOf(c.darkest))
-                            : tone == kLight ? Top(InkOf(c.lightLow))
-                            : Top(InkOf(frames == 2 ? c.midLowest : c.midLow));
+          const uint32_t darkest = InkOf(tone == kDark    ? c.darkest
+                                         : tone == kLight ? c.lightLow
+                                         : frames == 2    ? c.midLowest
+                                                          : c.midLow);
           const bool twin = withGrey && var == kYellow && tone != kDark;
           const int sprites = frames << spriteBase;
           FitItem item{0, 0, uint8_t(sprites), uint8_t(row[47 - x] == row[x] ? 2 : 1), uint8_t(poolBase + tone), false};
           if (twin) item.twinSprites = uint8_t(frames << 3), item.twinPool = uint8_t(3 + tone);
           item.colour = item.rule = ladder[size_t(base)].colour;
+          // Only the cells drawn at full brightness reach it, in every
+          // variant alike; the others stay below.
           if (const uint32_t named = NamedColour(c, f, x, y, row[x]); named != 0)
             item.colour = named, item.pinned = true;
+          else if (shade >= 1000000)
+            item.colour = InkOf(FullColour(c, tone, f)), item.pinned = true;
+          --ceiling;
           itemOf[key] = int(items.size());
           places.push_back({int(items.size()), f, x, y});
           items.push_back(item);
-          fit.extra.push_back({&ladder, base, shade, floor, ceiling,
+          fit.extra.push_back({&ladder, base, shade, Top(darkest), ceiling, darkest,
                                frames == 2 ? grey.midLowest.r : grey.midLow.r, &c});
         }
       }
