@@ -694,7 +694,7 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
           // gives every other channel within one.
           const uint32_t F = full[t];
           const int top = std::max({R(F), G(F), B(F)});
-          // The stated most frequent wing colour of the yellow and the blue
+          // The most frequent wing colour of the yellow and the blue
           // bee lies one level off in its third channel.
           if (c == Rgb(119, 119, 105) || c == Rgb(82, 119, 192)) continue;
           const double s = double(std::max({R(c), G(c), B(c)})) / top;
@@ -723,7 +723,9 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
   }
   // A pixel at full brightness in one variant is within one level of the
   // full colour in every other variant of its frame.
-  auto fullOf = [&](int v, int f, Tone t) { return t == kDarkTone ? kFull[v].dark[f] : t == kMidTone ? kFull[v].mid : kFull[v].light[f]; };
+  auto fullOf = [&](int v, int f, Tone t) {
+    return t == kDarkTone ? kFull[v].dark[f] : t == kMidTone ? kFull[v].mid : kFull[v].light[f];
+  };
   for (int f = 0; f < 3; ++f)
     for (int y = 0; y < 42; ++y)
       for (int x = 0; x < 48; ++x) {

@@ -38,7 +38,7 @@ struct FitState {
 
   const FitRules& rules;
   int marked = 0;
-  int rivals = 0;  // colours as frequent as their pool's stated most frequent one
+  int rivals = 0;  // colours as frequent as their pool's most frequent one
 
   bool Rival(int pool, uint32_t colour, int total) const {
     return targets.frequent[pool] != 0 && colour != targets.frequent[pool] && total >= targets.frequentCount[pool];

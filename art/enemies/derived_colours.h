@@ -34,14 +34,14 @@ struct ToneCurve {
 };
 void FillToneCurve(ToneCurve& curve, double exponent);
 
-// Fitting a set's colours to its stated counts. Each item is one pixel, or a
-// group of pixels that must keep one colour (mirror pairs, cells shared by
-// several frames); it takes its rule's colour or a neighbour of it that the
-// set allows. The fit nudges single items, in an order fixed by the seed,
+// Fitting a set's colours to the counts its art has. Each item is one pixel,
+// or a group of pixels that must keep one colour (mirror pairs, cells shared
+// by several frames); it takes its rule's colour or a neighbour of it that
+// the set allows. The fit nudges single items, in an order fixed by the seed,
 // until every sprite and every pool (a tone or material, whose colours no
-// other pool uses) has its stated number of distinct colours, the stated
-// colours their stated pixel counts and the stated number of pixels stays
-// on the rule.
+// other pool uses) has its number of distinct colours, each pool's most
+// frequent colour its number of pixels, and the wanted number of pixels
+// stays on the rule.
 struct FitItem {
   uint32_t rule;    // the colour the rule gives
   uint32_t colour;  // the colour chosen

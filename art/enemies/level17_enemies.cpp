@@ -293,7 +293,10 @@ void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const C
         const uint32_t g = green[f].pixel[y][x];
         if (g == kNoInk) continue;
         const int m = MaterialAt(materials[f], x, y);
-        const uint8_t pool = g == kGreenEdge ? kPoolEdge : m == kShell ? kPoolShell : m == kWing ? kPoolWing : kPoolPale;
+        const uint8_t pool = g == kGreenEdge ? kPoolEdge
+                             : m == kShell   ? kPoolShell
+                             : m == kWing    ? kPoolWing
+                                             : kPoolPale;
         FitItem item{red[f].pixel[y][x], 0, uint8_t(1 << f), 1, pool, false};
         item.colour = IntoRange(item);
         items.push_back(item);

@@ -254,9 +254,10 @@ bool BeeAllows(const FitItem& item, uint32_t colour, const void* context) {
   const uint32_t ink = colour & ~kLifted;
   const int step = StepOf(*e.ladder, ink);
   if (step < 0 || Top(ink) < e.floor || Top(ink) > e.ceiling || (Top(ink) == e.floor && ink != e.darkest)) return false;
-  const int reach = kReach[item.pool % 3], next = step + 1 < int(e.ladder->size()) ? (*e.ladder)[size_t(step) + 1].shade : 1000001;
+  const int reach = kReach[item.pool % 3];
+  const int next = step + 1 < int(e.ladder->size()) ? (*e.ladder)[size_t(step) + 1].shade : 1000001;
   if ((*e.ladder)[size_t(step)].shade > e.shade + reach || next <= e.shade - reach) return false;
-  const int frames = item.sprites & 7 ? item.sprites : item.sprites >> 3, tone = item.pool % 3;
+  const int frames = (item.sprites | item.sprites >> 3) & 7, tone = item.pool % 3;
   for (int f = 1; f <= 3; ++f)
     if ((frames >> (f - 1) & 1) && !NearRule(ink, FullColour(*e.colours, tone, f), e.colours->frequent[tone]))
       return false;
@@ -339,7 +340,7 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
   std::map<int, int> itemOf;  // (frames, body row, column) -> item
   struct Place { int item, frame, x, y; };
   std::vector<Place> places;
-  auto addItems = [&](int var, const BeeColours& c, const Ladders& l, int spriteBase, int poolBase, bool darkOnly) {
+  auto addItems = [&](bool twins, const BeeColours& c, const Ladders& l, int spriteBase, int poolBase, bool darkOnly) {
     itemOf.clear();
     for (int f = 1; f <= 3; ++f)
       for (int body = 0; body <= 38; ++body) {
@@ -371,7 +372,7 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
                                          : tone == kLight ? c.lightLow
                                          : frames == 2    ? c.midLowest
                                                           : c.midLow);
-          const bool twin = withGrey && var == kYellow && tone != kDark;
+          const bool twin = twins && tone != kDark;
           const int sprites = frames << spriteBase;
           FitItem item{0, 0, uint8_t(sprites), uint8_t(row[47 - x] == row[x] ? 2 : 1), uint8_t(poolBase + tone), false};
           if (twin) item.twinSprites = uint8_t(frames << 3), item.twinPool = uint8_t(3 + tone);
@@ -391,13 +392,13 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
         }
       }
   };
-  addItems(variant, v, ladders, 0, 0, false);
-  if (withGrey) addItems(kGrey, grey, greyLadders, 3, 3, true);
+  addItems(withGrey, v, ladders, 0, 0, false);
+  if (withGrey) addItems(false, grey, greyLadders, 3, 3, true);  // the grey bee's dark tone
   // The darkest colour of each tone, pinned where the drawing is darkest.
   auto pinDarkest = [&](int pool, int frames, uint32_t colour) {
     int best = -1;
     for (int i = 0; i < int(items.size()); ++i)
-      if (items[i].pool == pool && !items[i].pinned && (items[i].sprites & 7 ? items[i].sprites : items[i].sprites >> 3) == frames &&
+      if (items[i].pool == pool && !items[i].pinned && ((items[i].sprites | items[i].sprites >> 3) & 7) == frames &&
           (best < 0 || fit.extra[size_t(i)].base < fit.extra[size_t(best)].base))
         best = i;
     items[size_t(best)].colour = colour, items[size_t(best)].pinned = true;
@@ -432,8 +433,7 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
     targets.frequentCount[3 + i] = grey.frequentCount[i];
   }
   targets.onRule = -1;
-  if (withGrey) targets.marked = 55;
-  fit.items = items.data();
+  if (withGrey) targets.marked = 55;  // grey wing pixels one level above the yellow bee's
   FitRules rules{BeeAllows, BeePropose, &fit};
   rules.twin = GreyTwin;
   FitColourCounts(items.data(), int(items.size()), targets, rules, 19 + uint32_t(variant), 600000);
