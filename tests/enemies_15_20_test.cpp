@@ -694,9 +694,16 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
           // gives every other channel within one.
           const uint32_t F = full[t];
           const int top = std::max({R(F), G(F), B(F)});
-          // The most frequent wing colour of the yellow and the blue
-          // bee lies one level off in its third channel.
-          if (c == Rgb(119, 119, 105) || c == Rgb(82, 119, 192)) continue;
+          // The most frequent wing colour of the yellow and the blue bee
+          // lies one level off the rule's rounded colour in one channel.
+          if (c == Rgb(119, 119, 105) || c == Rgb(82, 119, 192)) {
+            const double own = double(std::max({R(c), G(c), B(c)})) / top;
+            const int off = std::abs(R(c) - int(std::floor(R(F) * own + 0.5))) +
+                            std::abs(G(c) - int(std::floor(G(F) * own + 0.5))) +
+                            std::abs(B(c) - int(std::floor(B(F) * own + 0.5)));
+            EXPECT_EQ(off, 1) << std::hex << c;
+            continue;
+          }
           const double s = double(std::max({R(c), G(c), B(c)})) / top;
           EXPECT_LE(std::abs(R(c) - R(F) * s), 1.0 + 1e-9) << n << " " << x << "," << y;
           EXPECT_LE(std::abs(G(c) - G(F) * s), 1.0 + 1e-9) << n << " " << x << "," << y;
