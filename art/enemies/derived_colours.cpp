@@ -73,7 +73,8 @@ struct FitState {
     if (targets.marked >= 0) d += std::abs(marked - targets.marked);
     d += rivals;
     for (int i = 0; i < kFitMax; ++i) {
-      d += std::abs(spriteDistinct[i] - targets.spriteColours[i]) + std::abs(poolDistinct[i] - targets.poolColours[i]);
+      if (targets.spriteColours[i] >= 0) d += std::abs(spriteDistinct[i] - targets.spriteColours[i]);
+      d += std::abs(poolDistinct[i] - targets.poolColours[i]);
       if (targets.frequent[i] != 0) d += std::abs(counts.total[frequentSlot[i]] - targets.frequentCount[i]);
     }
     return d;

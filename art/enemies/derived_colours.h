@@ -56,7 +56,7 @@ struct FitItem {
 };
 constexpr int kFitMax = 8;
 struct FitTargets {
-  int spriteColours[kFitMax];  // distinct colours per sprite
+  int spriteColours[kFitMax];  // distinct colours per sprite, -1: any number
   int poolColours[kFitMax];    // distinct colours per pool, over every sprite
   uint32_t frequent[kFitMax];  // per pool its most frequent colour (0: none), used by
   int frequentCount[kFitMax];  // that many pixels, every other colour by fewer

@@ -204,8 +204,11 @@ int SharedFrames(int frame, int body) {
 // Each item is a pixel, its mirror when both have the same letter, and the
 // same pixels of the frames that share them. It takes a colour of its
 // tone's shade ladder whose shade lies within reach of its shade as drawn
-// (millionths: dark, mid, light).
+// (millionths: dark, mid, light). The yellow bee's fit reaches furthest; the
+// other bees follow its shades closely, so that a cell has nearly the same
+// shade in every variant.
 constexpr int kReach[3] = {40000, 25000, 15000};
+constexpr int kFollow[3] = {12000, 8000, 4500};
 struct BeeItem {
   const std::vector<ShadeStep>* ladder;
   int base;            // ladder step of the shade as drawn
@@ -218,6 +221,7 @@ struct BeeItem {
 struct BeeFit {
   const FitItem* items;
   std::vector<BeeItem> extra;
+  const int* reach;
 };
 constexpr uint32_t kLifted = 0x80000000u;  // the grey twin one level above
 
@@ -254,7 +258,7 @@ bool BeeAllows(const FitItem& item, uint32_t colour, const void* context) {
   const uint32_t ink = colour & ~kLifted;
   const int step = StepOf(*e.ladder, ink);
   if (step < 0 || Top(ink) < e.floor || Top(ink) > e.ceiling || (Top(ink) == e.floor && ink != e.darkest)) return false;
-  const int reach = kReach[item.pool % 3];
+  const int reach = fit.reach[item.pool % 3];
   const int next = step + 1 < int(e.ladder->size()) ? (*e.ladder)[size_t(step) + 1].shade : 1000001;
   if ((*e.ladder)[size_t(step)].shade > e.shade + reach || next <= e.shade - reach) return false;
   const int frames = (item.sprites | item.sprites >> 3) & 7, tone = item.pool % 3;
@@ -276,7 +280,7 @@ bool BeeAllows(const FitItem& item, uint32_t colour, const void* context) {
 uint32_t BeePropose(const FitItem& item, uint32_t random, const void* context) {
   const BeeFit& fit = *static_cast<const BeeFit*>(context);
   const BeeItem& e = fit.extra[size_t(&item - fit.items)];
-  const int reach = kReach[item.pool % 3], shade = e.shade - reach + int(random % uint32_t(2 * reach + 1));
+  const int reach = fit.reach[item.pool % 3], shade = e.shade - reach + int(random % uint32_t(2 * reach + 1));
   int step = e.base;
   while (step > 0 && (*e.ladder)[size_t(step)].shade > shade) --step;
   while (step + 1 < int(e.ladder->size()) && (*e.ladder)[size_t(step) + 1].shade <= shade) ++step;
@@ -326,90 +330,97 @@ uint32_t NamedColour(const BeeColours& v, int frame, int x, int y, char letter) 
   return 0;
 }
 
-// Works out one variant's three frames (and the grey bee's with the yellow
-// one, whose mid and light tones follow it).
-void FitBees(int variant, Canvas (&out)[5][3]) {
-  const bool withGrey = variant == kYellow;
+// The yellow bee as fitted: its items and the shade each took (millionths).
+struct YellowFit {
+  std::vector<FitItem> items;
+  std::vector<int> shade;
+};
+
+// Works out one variant's three frames. The yellow bee's fit also fits the
+// grey bee's mid and light tones, which follow it; the other bees then
+// follow the yellow bee's shades.
+void FitBees(int variant, YellowFit& yellow, Canvas (&out)[5][3]) {
+  const bool lead = variant == kYellow;
   const BeeColours& v = kVariants[variant];
   const BeeColours& grey = kVariants[kGrey];
-  Ladders ladders, greyLadders;
+  Ladders ladders;
   FillLadders(ladders, v);
-  if (withGrey) FillLadders(greyLadders, grey);
   std::vector<FitItem> items;
-  BeeFit fit;
+  BeeFit fit{nullptr, {}, lead ? kReach : kFollow};
   std::map<int, int> itemOf;  // (frames, body row, column) -> item
   struct Place { int item, frame, x, y; };
   std::vector<Place> places;
-  auto addItems = [&](bool twins, const BeeColours& c, const Ladders& l, int spriteBase, int poolBase, bool darkOnly) {
-    itemOf.clear();
-    for (int f = 1; f <= 3; ++f)
-      for (int body = 0; body <= 38; ++body) {
-        const char* row = BodyRow(f, body);
-        const int y = body + 3 - f;
-        for (int x = 0; x < 48; ++x) {
-          const int tone = ToneOf(row[x]);
-          if (tone < 0 || (darkOnly && tone != kDark)) continue;
-          // One item per cell and its mirror, shared by the frames that
-          // keep the cell's colour.
-          const int frames = SharedFrames(f, body);
-          const int mx = row[47 - x] == row[x] ? std::min(x, 47 - x) : x;
-          const int key = (frames * 64 + body) * 64 + mx;
-          if (auto it = itemOf.find(key); it != itemOf.end()) {
-            places.push_back({it->second, f, x, y});
-            continue;
-          }
-          const std::vector<ShadeStep>& ladder = tone == kMid ? l.mid : tone == kLight ? l.light
-                                                 : f == 3 && frames == 4 ? l.darkFrame3 : l.dark;
-          int shade = row[x] == '*' ? 1000000
-                      : tone == kDark ? 1000000 - (1000 - DarkShade(row[x])) * c.darkDepth
-                      : (tone == kMid ? MidShade(row[x]) : LightShade(row[x])) * 1000;
-          int base = 0;
-          while (base + 1 < int(ladder.size()) && ladder[size_t(base) + 1].shade <= shade) ++base;
-          int ceiling = 255;
-          for (int g = 1; g <= 3; ++g)
-            if (frames >> (g - 1) & 1) ceiling = std::min(ceiling, Top(InkOf(FullColour(c, tone, g))));
-          const uint32_t darkest = InkOf(tone == kDark    ? c.darkest
-                                         : tone == kLight ? c.lightLow
-                                         : frames == 2    ? c.midLowest
-                                                          : c.midLow);
-          const bool twin = twins && tone != kDark;
-          const int sprites = frames << spriteBase;
-          FitItem item{0, 0, uint8_t(sprites), uint8_t(row[47 - x] == row[x] ? 2 : 1), uint8_t(poolBase + tone), false};
-          if (twin) item.twinSprites = uint8_t(frames << 3), item.twinPool = uint8_t(3 + tone);
-          item.colour = item.rule = ladder[size_t(base)].colour;
-          // Only the cells drawn at full brightness reach it, in every
-          // variant alike; the others stay below.
-          if (const uint32_t named = NamedColour(c, f, x, y, row[x]); named != 0)
-            item.colour = named, item.pinned = true;
-          else if (shade >= 1000000)
-            item.colour = InkOf(FullColour(c, tone, f)), item.pinned = true;
-          --ceiling;
-          itemOf[key] = int(items.size());
-          places.push_back({int(items.size()), f, x, y});
-          items.push_back(item);
-          fit.extra.push_back({&ladder, base, shade, Top(darkest), ceiling, darkest,
-                               frames == 2 ? grey.midLowest.r : grey.midLow.r, &c});
+  for (int f = 1; f <= 3; ++f)
+    for (int body = 0; body <= 38; ++body) {
+      const char* row = BodyRow(f, body);
+      const int y = body + 3 - f;
+      for (int x = 0; x < 48; ++x) {
+        const int tone = ToneOf(row[x]);
+        if (tone < 0) continue;
+        // One item per cell and its mirror, shared by the frames that keep
+        // the cell's colour.
+        const int frames = SharedFrames(f, body);
+        const int mx = row[47 - x] == row[x] ? std::min(x, 47 - x) : x;
+        const int key = (frames * 64 + body) * 64 + mx;
+        if (auto it = itemOf.find(key); it != itemOf.end()) {
+          places.push_back({it->second, f, x, y});
+          continue;
         }
+        const int index = int(items.size());
+        const std::vector<ShadeStep>& ladder = tone == kMid    ? ladders.mid
+                                               : tone == kLight ? ladders.light
+                                               : f == 3 && frames == 4 ? ladders.darkFrame3
+                                                                      : ladders.dark;
+        const int drawn = row[x] == '*'     ? 1000000
+                          : tone == kDark   ? DarkShade(row[x]) * 1000
+                          : tone == kMid    ? MidShade(row[x]) * 1000
+                                            : LightShade(row[x]) * 1000;
+        int shade = lead ? drawn : yellow.shade[size_t(index)];
+        if (tone == kDark) shade = 1000000 - (1000000 - shade) / 1000 * v.darkDepth;
+        int base = 0;
+        while (base + 1 < int(ladder.size()) && ladder[size_t(base) + 1].shade <= shade) ++base;
+        int ceiling = 255;
+        for (int g = 1; g <= 3; ++g)
+          if (frames >> (g - 1) & 1) ceiling = std::min(ceiling, Top(InkOf(FullColour(v, tone, g))));
+        const uint32_t darkest = InkOf(tone == kDark    ? v.darkest
+                                       : tone == kLight ? v.lightLow
+                                       : frames == 2    ? v.midLowest
+                                                        : v.midLow);
+        FitItem item{0, 0, uint8_t(frames), uint8_t(row[47 - x] == row[x] ? 2 : 1), uint8_t(tone), false};
+        if (lead && tone != kDark) item.twinSprites = uint8_t(frames << 3), item.twinPool = uint8_t(3 + tone);
+        item.colour = item.rule = ladder[size_t(base)].colour;
+        // Only the cells drawn at full brightness reach it, in every variant
+        // alike; the others stay below. The grey bee's mid and light tones
+        // are the yellow bee's.
+        if (const uint32_t named = NamedColour(v, f, x, y, row[x]); named != 0)
+          item.colour = named, item.pinned = true;
+        else if (drawn >= 1000000)
+          item.colour = InkOf(FullColour(v, tone, f)), item.pinned = true;
+        if (variant == kGrey && tone != kDark)
+          item.colour = GreyTwin(yellow.items[size_t(index)].colour), item.pinned = true;
+        --ceiling;
+        itemOf[key] = index;
+        places.push_back({index, f, x, y});
+        items.push_back(item);
+        fit.extra.push_back({&ladder, base, shade, Top(darkest), ceiling, darkest,
+                             frames == 2 ? grey.midLowest.r : grey.midLow.r, &v});
       }
-  };
-  addItems(withGrey, v, ladders, 0, 0, false);
-  if (withGrey) addItems(false, grey, greyLadders, 3, 3, true);  // the grey bee's dark tone
+    }
   // The darkest colour of each tone, pinned where the drawing is darkest.
   auto pinDarkest = [&](int pool, int frames, uint32_t colour) {
     int best = -1;
     for (int i = 0; i < int(items.size()); ++i)
-      if (items[i].pool == pool && !items[i].pinned && ((items[i].sprites | items[i].sprites >> 3) & 7) == frames &&
+      if (items[i].pool == pool && !items[i].pinned && items[i].sprites == frames &&
           (best < 0 || fit.extra[size_t(i)].base < fit.extra[size_t(best)].base))
         best = i;
     items[size_t(best)].colour = colour, items[size_t(best)].pinned = true;
   };
-  for (int f = 1; f <= 3; ++f) {
+  for (int f = 1; f <= 3 && variant != kGrey; ++f) {
     pinDarkest(kLight, 1 << (f - 1), InkOf(v.lightLow));
-    pinDarkest(kMid, 1 << (f - 1), InkOf(f == 2 ? v.midLowest : v.midLow) | (withGrey && f != 2 ? kLifted : 0));
+    pinDarkest(kMid, 1 << (f - 1), InkOf(f == 2 ? v.midLowest : v.midLow) | (lead && f != 2 ? kLifted : 0));
   }
   pinDarkest(kDark, 1, InkOf(v.darkest));
-  if (withGrey) pinDarkest(3 + kDark, 1, InkOf(grey.darkest));
-  // A shade as drawn that the limits refuse starts at the nearest one allowed.
+  // A shade that the limits refuse starts at the nearest one allowed.
   fit.items = items.data();
   for (size_t i = 0; i < items.size(); ++i) {
     FitItem& item = items[i];
@@ -426,30 +437,31 @@ void FitBees(int variant, Canvas (&out)[5][3]) {
     targets.poolColours[i] = v.toneColours[i];
     targets.frequent[i] = InkOf(v.frequent[i]) & 0xFFFFFF;
     targets.frequentCount[i] = v.frequentCount[i];
-    if (!withGrey) continue;
-    targets.spriteColours[3 + i] = grey.spriteColours[i];
+    if (!lead) continue;
+    targets.spriteColours[3 + i] = -1;  // settled with the grey bee's dark tone
+    if (i == kDark) continue;
     targets.poolColours[3 + i] = grey.toneColours[i];
     targets.frequent[3 + i] = InkOf(grey.frequent[i]) & 0xFFFFFF;
     targets.frequentCount[3 + i] = grey.frequentCount[i];
   }
   targets.onRule = -1;
-  if (withGrey) targets.marked = 55;  // grey wing pixels one level above the yellow bee's
+  if (lead) targets.marked = 55;  // grey wing pixels one level above the yellow bee's
   FitRules rules{BeeAllows, BeePropose, &fit};
   rules.twin = GreyTwin;
   FitColourCounts(items.data(), int(items.size()), targets, rules, 19 + uint32_t(variant), 600000);
-  for (int f = 0; f < 3; ++f) {
-    ClearCanvas(out[variant][f], 48, 42);
-    if (withGrey) ClearCanvas(out[kGrey][f], 48, 42);
-  }
-  for (const Place& p : places) {
-    const FitItem& item = items[size_t(p.item)];
-    if (item.sprites & 7) {
-      out[variant][p.frame - 1].pixel[p.y][p.x] = item.colour & ~kLifted;
-      if (item.twinSprites) out[kGrey][p.frame - 1].pixel[p.y][p.x] = GreyTwin(item.colour);
-    } else {
-      out[kGrey][p.frame - 1].pixel[p.y][p.x] = item.colour & ~kLifted;
+  if (lead) {
+    // The shade each item took: the middle of its colour's shades.
+    yellow.items = items;
+    yellow.shade.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+      const BeeItem& e = fit.extra[i];
+      const int step = StepOf(*e.ladder, items[i].colour & ~kLifted);
+      const int next = step >= 0 && step + 1 < int(e.ladder->size()) ? (*e.ladder)[size_t(step) + 1].shade : 1000000;
+      yellow.shade.push_back(step < 0 ? e.shade : ((*e.ladder)[size_t(step)].shade + next) / 2);
     }
   }
+  for (int f = 0; f < 3; ++f) ClearCanvas(out[variant][f], 48, 42);
+  for (const Place& p : places) out[variant][p.frame - 1].pixel[p.y][p.x] = items[size_t(p.item)].colour & ~kLifted;
 }
 
 }  // namespace
@@ -459,7 +471,8 @@ void BuildBeeEnemySprites() {
   static Canvas bees[5][3];
   static bool ready = false;
   if (!ready) {
-    for (int v = 0; v < 4; ++v) FitBees(v, bees);
+    YellowFit yellow;
+    for (int v : {kYellow, kGrey, 1, 2, 3}) FitBees(v, yellow, bees);
     ready = true;
   }
   for (int v = 0; v < 5; ++v)
