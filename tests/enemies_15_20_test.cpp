@@ -57,7 +57,7 @@ std::vector<Expected> ExpectedSprites() {
       rows.push_back({349 + 3 * v + f, 48, 39, body[f] + rod[f], {2, top[f], 45, 38}, 2,
                       {{kFive[v], body[f]}, {kWhite, rod[f]}}});
     }
-  const int mothColours[5][3] = {{64, 60, 68}, {64, 60, 68}, {0, 0, 0}, {59, 55, 62}, {59, 55, 62}};
+  const int mothColours[5][3] = {{64, 60, 68}, {64, 60, 68}, {154, 134, 143}, {59, 55, 62}, {59, 55, 62}};
   const int shurikenColours[5][3] = {{27, 40, 34}, {27, 40, 34}, {27, 38, 33}, {27, 40, 34}, {26, 34, 27}};
   for (int v = 0; v < 5; ++v)
     for (int f = 0; f < 3; ++f) {
@@ -69,7 +69,8 @@ std::vector<Expected> ExpectedSprites() {
       rows.push_back({386 + 3 * v + f, 48, 42, stars[f], starBox, shurikenColours[v][f], {{kWhite, white[f]}}});
       const int bees[3] = {888, 832, 782};
       const test::Box beeBox[3] = {{0, 2, 47, 40}, {4, 1, 43, 39}, {6, 0, 41, 38}};
-      rows.push_back({600 + 3 * v + f, 48, 42, bees[f], beeBox[f], 0, {}});
+      const int beeColours[5][3] = {{74, 78, 72}, {77, 79, 72}, {78, 81, 76}, {73, 75, 72}, {52, 53, 48}};
+      rows.push_back({600 + 3 * v + f, 48, 42, bees[f], beeBox[f], beeColours[v][f], {}});
     }
   const uint32_t kPairs[5][2] = {{kFive[0], kFive[2]}, {kFive[1], kFive[4]}, {kFive[3], kFive[4]},
                                  {kFive[2], kFive[1]}, {kFive[0], kFive[3]}};
@@ -243,6 +244,8 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
   auto freshShade = [&](uint32_t green) { return seen.insert(green).second; };
   std::set<uint32_t> shades[4];
   std::set<uint32_t> variantColours[5];
+  std::set<uint32_t> redRamps[4];
+  int redOnRule = 0;
   int materialPixels[3][4] = {};
   for (int f = 0; f < 3; ++f)
     for (int y = 0; y < 39; ++y)
@@ -301,13 +304,45 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
           factor[0] = 0, factor[1] = 0, factor[2] = 0.447;
         }
         const int got[3] = {R(red), G(red), B(red)}, tolerance[3] = {3, 3, 4};
+        bool onRule = true;
         for (int c = 0; c < 3; ++c) {
           const double rule = std::clamp(std::floor(base[c] + F * factor[c] + 0.5), 0.0, 255.0);
           EXPECT_LE(std::abs(got[c] - rule), tolerance[c]) << "red " << x << ", " << y << " channel " << c;
+          onRule = onRule && got[c] == rule;
+        }
+        redOnRule += onRule;
+        redRamps[m].insert(red);
+        if (m == kEdge) {
+          EXPECT_EQ(R(red), f == 2 ? 248 : 249);
+          EXPECT_EQ(G(red), 255);
+          EXPECT_GE(B(red), f == 2 ? 124 : 123);
+          EXPECT_LE(B(red), f == 2 ? 131 : 133);
+          if (f == 0 && x >= 21 && x <= 26) { EXPECT_EQ(B(red), 123) << x << ", " << y; }
         }
         if (m == kShell) { EXPECT_EQ(B(red), 0); }
         if (m == kPale) { EXPECT_EQ(R(red), 255); }
       }
+  // The red moth: 725 pixels on its rule, the others spread within the
+  // tolerance over 300 colours, each material between its darkest and
+  // brightest colour.
+  EXPECT_EQ(redOnRule, 725);
+  EXPECT_EQ(variantColours[2].size(), 300u);
+  const size_t kRedRamp[4] = {106, 109, 67, 18};
+  const uint32_t kRedEnds[3][2] = {{Rgb(144, 9, 0), Rgb(208, 65, 0)},
+                                   {Rgb(185, 109, 82), Rgb(233, 248, 138)},
+                                   {Rgb(255, 207, 144), Rgb(255, 255, 224)}};
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_EQ(redRamps[m].size(), kRedRamp[m]) << m;
+    if (m == kEdge) continue;
+    EXPECT_EQ(redRamps[m].count(kRedEnds[m][0]), 1u) << m;
+    EXPECT_EQ(redRamps[m].count(kRedEnds[m][1]), 1u) << m;
+    for (uint32_t c : redRamps[m]) {
+      EXPECT_TRUE(R(c) >= R(kRedEnds[m][0]) && G(c) >= G(kRedEnds[m][0]) && B(c) >= B(kRedEnds[m][0])) << std::hex << c;
+      EXPECT_TRUE(R(c) <= R(kRedEnds[m][1]) && G(c) <= G(kRedEnds[m][1]) && B(c) <= B(kRedEnds[m][1])) << std::hex << c;
+    }
+  }
+  for (uint32_t c : {Rgb(249, 255, 123), Rgb(249, 255, 133), Rgb(248, 255, 124), Rgb(248, 255, 131)})
+    EXPECT_EQ(redRamps[kEdge].count(c), 1u) << std::hex << c;
   // The blue wing and pale shades one level off their lines: 13 of 30 and 4 of 15.
   EXPECT_EQ(offLine[kShell], 0);
   EXPECT_EQ(offLine[kWing], 13);
@@ -360,6 +395,9 @@ TEST(Enemies15To20, MothVariantsFollowTheirColourRules) {
     for (int b = a + 1; b < 5; ++b)
       for (uint32_t c : variantColours[a]) { EXPECT_EQ(variantColours[b].count(c), 0u) << a << " " << b; }
   EXPECT_EQ(variantColours[3].size(), 74u);
+  size_t all = 0;
+  for (const auto& colours : variantColours) all += colours.size();
+  EXPECT_EQ(all, 608u);
 }
 
 TEST(Enemies15To20, MothNamedPixelsAndMirrorExceptions) {
@@ -656,6 +694,16 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
           // gives every other channel within one.
           const uint32_t F = full[t];
           const int top = std::max({R(F), G(F), B(F)});
+          // The most frequent wing colour of the yellow and the blue bee
+          // lies one level off the rule's rounded colour in one channel.
+          if (c == Rgb(119, 119, 105) || c == Rgb(82, 119, 192)) {
+            const double own = double(std::max({R(c), G(c), B(c)})) / top;
+            const int off = std::abs(R(c) - int(std::floor(R(F) * own + 0.5))) +
+                            std::abs(G(c) - int(std::floor(G(F) * own + 0.5))) +
+                            std::abs(B(c) - int(std::floor(B(F) * own + 0.5)));
+            EXPECT_EQ(off, 1) << std::hex << c;
+            continue;
+          }
           const double s = double(std::max({R(c), G(c), B(c)})) / top;
           EXPECT_LE(std::abs(R(c) - R(F) * s), 1.0 + 1e-9) << n << " " << x << "," << y;
           EXPECT_LE(std::abs(G(c) - G(F) * s), 1.0 + 1e-9) << n << " " << x << "," << y;
@@ -680,6 +728,28 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
     for (auto [f, x, y] : {std::tuple{0, 15, 29}, {0, 32, 29}, {1, 17, 30}, {1, 30, 30}, {2, 19, 8}, {2, 28, 8}})
       EXPECT_EQ(At(n + f, x, y), kFull[v].light[f]);
   }
+  // A pixel at full brightness in one variant is within one level of the
+  // full colour in every other variant of its frame.
+  auto fullOf = [&](int v, int f, Tone t) {
+    return t == kDarkTone ? kFull[v].dark[f] : t == kMidTone ? kFull[v].mid : kFull[v].light[f];
+  };
+  for (int f = 0; f < 3; ++f)
+    for (int y = 0; y < 42; ++y)
+      for (int x = 0; x < 48; ++x) {
+        const Tone t = BeeTone(600 + f, x, y);
+        if (t == kNone) continue;
+        bool full = false;
+        for (int v = 0; v < 5; ++v) {
+          const uint32_t c = uint32_t(At(600 + 3 * v + f, x, y)), F = fullOf(v, f, t);
+          full = full || std::max({R(c), G(c), B(c)}) == std::max({R(F), G(F), B(F)});
+        }
+        if (!full) continue;
+        for (int v = 0; v < 5; ++v) {
+          const uint32_t c = uint32_t(At(600 + 3 * v + f, x, y)), F = fullOf(v, f, t);
+          EXPECT_LE(std::max({std::abs(R(c) - R(F)), std::abs(G(c) - G(F)), std::abs(B(c) - B(F))}), 1)
+              << 600 + 3 * v + f << " " << x << "," << y;
+        }
+      }
   const uint32_t kDarkest[5] = {Rgb(51, 43, 0), Rgb(83, 23, 0), Rgb(26, 39, 0), Rgb(28, 61, 0), Rgb(40, 40, 40)};
   for (int v = 0; v < 5; ++v) {
     uint32_t darkest = 0xFFFFFF;
@@ -708,6 +778,43 @@ TEST(Enemies15To20, BeeTonesFullColoursAndRelations) {
       EXPECT_EQ(low[kMidTone], kMidLow[v][f == 1 ? 1 : 0]) << n;
       EXPECT_EQ(low[kLightTone], kLightLow[v]) << n;
     }
+}
+
+// Colours per tone over a variant's three sprites: how many, and the most
+// frequent with its pixel count.
+TEST(Enemies15To20, BeeColourCountsPerToneAndVariant) {
+  BuildBeeEnemySprites();
+  const int kDistinct[5][3] = {{30, 33, 20}, {30, 42, 18}, {26, 46, 20}, {27, 34, 23}, {20, 22, 13}};
+  const int kVariant[5] = {83, 90, 92, 84, 55};
+  struct Frequent { uint32_t colour; int count; };
+  const Frequent kFrequent[5][3] = {
+      {{Rgb(60, 51, 0), 152}, {Rgb(119, 119, 105), 220}, {Rgb(184, 199, 99), 116}},
+      {{Rgb(100, 27, 0), 126}, {Rgb(164, 82, 82), 220}, {Rgb(208, 179, 78), 116}},
+      {{Rgb(33, 49, 0), 132}, {Rgb(82, 119, 192), 220}, {Rgb(160, 199, 177), 116}},
+      {{Rgb(33, 71, 0), 152}, {Rgb(80, 142, 80), 224}, {Rgb(158, 210, 76), 116}},
+      {{Rgb(48, 48, 48), 140}, {Rgb(119, 119, 119), 224}, {Rgb(184, 184, 184), 116}}};
+  for (int v = 0; v < 5; ++v) {
+    SCOPED_TRACE(v);
+    std::map<uint32_t, int> perTone[4];
+    std::set<uint32_t> all;
+    for (int f = 0; f < 3; ++f)
+      for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 48; ++x) {
+          const int n = 600 + 3 * v + f;
+          const Tone t = BeeTone(n, x, y);
+          if (t == kNone) continue;
+          ++perTone[t][uint32_t(At(n, x, y))];
+          all.insert(uint32_t(At(n, x, y)));
+        }
+    EXPECT_EQ(int(all.size()), kVariant[v]);
+    for (int t = kDarkTone; t <= kLightTone; ++t) {
+      const Frequent& want = kFrequent[v][t - 1];
+      EXPECT_EQ(int(perTone[t].size()), kDistinct[v][t - 1]) << t;
+      EXPECT_EQ(perTone[t][want.colour], want.count) << t;
+      for (const auto& [colour, count] : perTone[t])
+        if (colour != want.colour) { EXPECT_LT(count, want.count) << std::hex << colour; }
+    }
+  }
 }
 
 TEST(Enemies15To20, BeeFramesMirrorAndKeepHeadAndTail) {

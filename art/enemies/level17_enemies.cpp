@@ -4,6 +4,10 @@
 // kinds rising from empty space through shell and wing to pale. The green
 // moth is shaded so; the blue, red, grey and olive moths are worked out from
 // it pixel by pixel.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "art/builders.h"
 #include "art/enemies/derived_colours.h"
 
@@ -208,31 +212,162 @@ uint32_t OliveShade(uint32_t green, int, int, const void*) {
   return Ink(v, v, oliveBlue.level[v]);
 }
 
+// ---- the red moth's spread ------------------------------------------------------
+// The red rule alone repeats too many colours from frame to frame. Each red
+// pixel is moved off it by up to 3 levels in red and green and 4 in blue, so
+// that the three frames have 154, 134 and 143 colours, 300 in all (shell 106,
+// wing 109, pale 67, edge 18) and 725 pixels stay on the rule. Every colour
+// keeps inside its material's range, from its darkest to its brightest
+// colour; no red colour is one of another moth's.
+enum RedPool { kPoolShell, kPoolWing, kPoolPale, kPoolEdge };
+struct RedRange {
+  uint32_t darkest, brightest;
+};
+constexpr RedRange kRedRanges[4] = {{Ink(144, 9, 0), Ink(208, 65, 0)},
+                                    {Ink(185, 109, 82), Ink(233, 248, 138)},
+                                    {Ink(255, 207, 144), Ink(255, 255, 224)},
+                                    {Ink(249, 255, 123), Ink(249, 255, 133)}};
+constexpr int kFrame3EdgeBlue[2] = {124, 131};
+constexpr int kRedTolerance[3] = {3, 3, 4};
+
+struct RedFit {
+  std::vector<uint32_t> others;  // every colour of the other four moths, sorted
+};
+
+int Channel(uint32_t ink, int c) { return c == 0 ? InkRed(ink) : c == 1 ? InkGreen(ink) : InkBlue(ink); }
+
+bool RedAllows(const FitItem& item, uint32_t colour, const void* context) {
+  const RedFit& fit = *static_cast<const RedFit*>(context);
+  const RedRange& range = kRedRanges[item.pool];
+  for (int c = 0; c < 3; ++c) {
+    const int v = Channel(colour, c), rule = Channel(item.rule, c);
+    if (std::abs(v - rule) > kRedTolerance[c]) return false;
+    int lo = Channel(range.darkest, c), hi = Channel(range.brightest, c);
+    if (item.pool == kPoolEdge && c == 0) lo = hi = rule;  // frame 3's edge red is 248
+    if (item.pool == kPoolEdge && c == 2 && item.sprites == 4) lo = kFrame3EdgeBlue[0], hi = kFrame3EdgeBlue[1];
+    if (v < lo || v > hi) return false;
+  }
+  return !std::binary_search(fit.others.begin(), fit.others.end(), colour);
+}
+
+uint32_t RedPropose(const FitItem& item, uint32_t random, const void*) {
+  int offset[3] = {int(random % 7) - 3, int(random / 7 % 7) - 3, int(random / 49 % 9) - 4};
+  if (item.pool == kPoolShell) offset[2] = 0;
+  if (item.pool == kPoolPale) offset[0] = 0;
+  if (item.pool == kPoolEdge) offset[0] = offset[1] = 0;
+  return Ink(ClampChannel(InkRed(item.rule) + offset[0]), ClampChannel(InkGreen(item.rule) + offset[1]),
+             ClampChannel(InkBlue(item.rule) + offset[2]));
+}
+
+// The nearest colour to the rule inside the material's range.
+uint32_t IntoRange(const FitItem& item) {
+  int v[3];
+  const RedRange& range = kRedRanges[item.pool];
+  for (int c = 0; c < 3; ++c) {
+    int lo = Channel(range.darkest, c), hi = Channel(range.brightest, c);
+    if (item.pool == kPoolEdge && c == 0) lo = hi = Channel(item.rule, c);
+    if (item.pool == kPoolEdge && c == 2 && item.sprites == 4) lo = kFrame3EdgeBlue[0], hi = kFrame3EdgeBlue[1];
+    v[c] = std::clamp(Channel(item.rule, c), lo, hi);
+  }
+  return Ink(v[0], v[1], v[2]);
+}
+
+// Works out the red moth once: its rule colours, then the fit.
+void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const Canvas (&others)[4][3],
+                 Canvas (&red)[3]) {
+  RedFit fit;
+  for (const auto& variant : others)
+    for (const Canvas& c : variant)
+      for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+          if (c.pixel[y][x] != kNoInk) fit.others.push_back(c.pixel[y][x]);
+  std::sort(fit.others.begin(), fit.others.end());
+  std::vector<FitItem> items;
+  std::vector<int> where;  // frame, y and x of each item
+  for (int f = 0; f < 3; ++f) {
+    red[f] = green[f];
+    const Derivation d{&materials[f], f + 1};
+    DerivePixels(red[f], RedShade, &d);
+    for (int y = 0; y < red[f].height; ++y)
+      for (int x = 0; x < red[f].width; ++x) {
+        const uint32_t g = green[f].pixel[y][x];
+        if (g == kNoInk) continue;
+        const int m = MaterialAt(materials[f], x, y);
+        const uint8_t pool = g == kGreenEdge ? kPoolEdge
+                             : m == kShell   ? kPoolShell
+                             : m == kWing    ? kPoolWing
+                                             : kPoolPale;
+        FitItem item{red[f].pixel[y][x], 0, uint8_t(1 << f), 1, pool, false};
+        item.colour = IntoRange(item);
+        items.push_back(item);
+        where.push_back((f * 64 + y) * 64 + x);
+      }
+  }
+  // The ends of each range are drawn where the rule comes nearest to them;
+  // the first frame's head edge is blue 123.
+  auto pin = [&](int pool, int frames, uint32_t colour, auto score) {
+    int best = -1;
+    for (int i = 0; i < int(items.size()); ++i)
+      if (items[i].pool == pool && (items[i].sprites & frames) && !items[i].pinned &&
+          (best < 0 || score(items[i].rule) < score(items[best].rule)))
+        best = i;
+    items[best].colour = colour, items[best].pinned = true;
+  };
+  auto sum = [](uint32_t c) { return InkRed(c) + InkGreen(c) + InkBlue(c); };
+  for (int p = kPoolShell; p <= kPoolPale; ++p) {
+    pin(p, 7, kRedRanges[p].darkest, sum);
+    pin(p, 7, kRedRanges[p].brightest, [&](uint32_t c) { return -sum(c); });
+  }
+  pin(kPoolEdge, 3, Ink(249, 255, 133), [&](uint32_t c) { return -sum(c); });
+  pin(kPoolEdge, 4, Ink(248, 255, 124), sum);
+  pin(kPoolEdge, 4, Ink(248, 255, 131), [&](uint32_t c) { return -sum(c); });
+  for (int i = 0; i < int(items.size()); ++i) {
+    const int f = where[i] / 4096, x = where[i] % 64;
+    if (f == 0 && items[i].pool == kPoolEdge && x >= 21 && x <= 26)
+      items[i].colour = Ink(249, 255, 123), items[i].pinned = true;
+  }
+  const FitTargets targets{{154, 134, 143}, {106, 109, 67, 18}, {}, {}, 725};
+  const FitRules rules{RedAllows, RedPropose, &fit};
+  FitColourCounts(items.data(), int(items.size()), targets, rules, 17, 3000000);
+  for (int i = 0; i < int(items.size()); ++i)
+    red[where[i] / 4096].pixel[where[i] / 64 % 64][where[i] % 64] = items[i].colour;
+}
+
 }  // namespace
 
 void BuildMothEnemySprites() {
-  static Canvas materials[3], green[3], work;
-  static bool curveReady = false;
-  if (!curveReady) FillToneCurve(oliveBlue, 3.109), curveReady = true;
-  const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
-  const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
-  for (int f = 0; f < 3; ++f) {
-    ClearCanvas(materials[f], 48, 39);
-    CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};
-    grid.columnEdges = kColumnEdges;
-    grid.rowEdges = rowEdges[f];
-    PaintCellGrid(materials[f], grid);
-    green[f] = materials[f];
-    DerivePixels(green[f], GreenShade, &materials[f]);
-  }
-  const PixelRule rules[5] = {nullptr, BlueShade, RedShade, GreyShade, OliveShade};
-  for (int v = 0; v < 5; ++v)
+  static Canvas materials[3], green[3], others[4][3], red[3];
+  static bool ready = false;
+  if (!ready) {
+    // The pictures never change: work them out once.
+    FillToneCurve(oliveBlue, 3.109);
+    const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
+    const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
+    const PixelRule rules[4] = {nullptr, BlueShade, GreyShade, OliveShade};
     for (int f = 0; f < 3; ++f) {
-      work = green[f];
-      const Derivation d{&materials[f], f + 1};
-      if (rules[v] != nullptr) DerivePixels(work, rules[v], &d);
-      PlotCanvas(SPR_ENEMY_MOTH + 3 * v + f, work);
+      ClearCanvas(materials[f], 48, 39);
+      CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};
+      grid.columnEdges = kColumnEdges;
+      grid.rowEdges = rowEdges[f];
+      PaintCellGrid(materials[f], grid);
+      green[f] = materials[f];
+      DerivePixels(green[f], GreenShade, &materials[f]);
+      for (int v = 0; v < 4; ++v) {
+        others[v][f] = green[f];
+        const Derivation d{&materials[f], f + 1};
+        if (rules[v] != nullptr) DerivePixels(others[v][f], rules[v], &d);
+      }
     }
+    FitRedMoths(materials, green, others, red);
+    ready = true;
+  }
+  const Canvas* variants[5][3];
+  for (int f = 0; f < 3; ++f) {
+    variants[0][f] = &others[0][f], variants[1][f] = &others[1][f], variants[2][f] = &red[f];
+    variants[3][f] = &others[2][f], variants[4][f] = &others[3][f];
+  }
+  for (int v = 0; v < 5; ++v)
+    for (int f = 0; f < 3; ++f) PlotCanvas(SPR_ENEMY_MOTH + 3 * v + f, *variants[v][f]);
 }
 
 }  // namespace wimbolt
