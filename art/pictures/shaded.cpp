@@ -31,19 +31,6 @@ const ShadeInk* FindInk(const ShadeInk* inks, int inkCount, char key) {
   return nullptr;
 }
 
-void PlotShaded(int number, int width, int height, const char* const* rows, const ShadeInk* inks,
-                int inkCount, const uint32_t* colours) {
-  NewSprite(number, width, height);
-  BeginDrawing(SpriteDrawTarget(number));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (FindInk(inks, inkCount, rows[y][x]) != nullptr) {
-        const uint32_t c = *colours++;
-        PlotPixel(x, y, MakeColour(int(c >> 16) & 0xFF, int(c >> 8) & 0xFF, int(c) & 0xFF));
-      }
-  EndDrawing();
-}
-
 constexpr int kMaxPixels = 2048;  // no shaded picture of the game is larger
 }  // namespace
 
@@ -54,13 +41,6 @@ int ShadeColours(int width, int height, const char* const* rows, const ShadeInk*
     for (int x = 0; x < width; ++x)
       if (const ShadeInk* ink = FindInk(inks, inkCount, rows[y][x])) colours[n++] = Shade(*ink, x, y);
   return n;
-}
-
-void BuildShadedSprite(int number, int width, int height, const char* const* rows,
-                       const ShadeInk* inks, int inkCount) {
-  uint32_t colours[kMaxPixels];
-  ShadeColours(width, height, rows, inks, inkCount, colours);
-  PlotShaded(number, width, height, rows, inks, inkCount, colours);
 }
 
 void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,

@@ -23,14 +23,9 @@ struct ShadeInk {
   bool elliptic = false;
 };
 
-// Like BuildCellGridSprite with one-pixel cells, each letter a shaded ink.
-// A shade that would come out pure black is plotted as (1, 0, 0), so every
-// inked pixel stays visible.
-void BuildShadedSprite(int number, int width, int height, const char* const* rows,
-                       const ShadeInk* inks, int inkCount);
-
 // The colour of every inked pixel of a shaded picture (0xRRGGBB), in plotting
 // order, rows from the top and each row from left to right; returns how many.
+// A shade that would come out pure black is (1, 0, 0), so it stays opaque.
 int ShadeColours(int width, int height, const char* const* rows, const ShadeInk* inks,
                  int inkCount, uint32_t* colours);
 
