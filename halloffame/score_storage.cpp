@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,25 +118,29 @@ ScoreReadResult ReadScoreFile(std::string& bytes) {
   return ScoreBytesRead;
 }
 
+namespace {
+// The temporary file of a save made by process `pid`.
+std::string TempFileName(long pid) {
+  return std::string(".") + kScoreFileName + "." + std::to_string(pid) + ".tmp";
+}
+}  // namespace
+
 void RemoveStaleTempFiles(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return;
-  const std::string prefix = std::string(".") + kScoreFileName + ".";
-  const std::string suffix = ".tmp";
+  const size_t digitsAt = std::strlen(kScoreFileName) + 2;  // after ".Wimbolt.dat."
   while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    const char* name = entry->d_name;
+    if (std::strlen(name) <= digitsAt) continue;
+    const long pid = std::strtol(name + digitsAt, nullptr, 10);
+    // Only the names a save writes, of a process that has gone: a running
+    // save (this one included) keeps its file.
+    if (pid <= 0 || pid > INT_MAX || name != TempFileName(pid) || kill(pid_t(pid), 0) == 0 ||
+        errno != ESRCH)
       continue;
-    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long pid = std::strtol(digits.c_str(), nullptr, 10);
-    if (pid <= 0 || pid == long(getpid())) continue;
-    // Only a save whose process has gone can have left it; a running save keeps its file.
-    if (kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
     struct stat st;
-    const std::string path = folder + "/" + name;
-    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+    if (fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      unlinkat(dirfd(dir), name, 0);
   }
   closedir(dir);
 }
@@ -148,7 +153,7 @@ bool WriteScoreFile(const std::string& bytes) {
     return false;
   }
   const std::string path = folder + "/" + kScoreFileName;
-  const std::string temp = folder + "/." + kScoreFileName + "." + std::to_string(getpid()) + ".tmp";
+  const std::string temp = folder + "/" + TempFileName(getpid());
   int fd = -1;
   if (!MakeFolders(folder)) {
     problem = "cannot make the folder " + folder + ": " + std::strerror(errno);

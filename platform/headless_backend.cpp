@@ -180,7 +180,11 @@ void BackendCloseWindow() { windowOpen = false; }
 
 void BackendShutDown() {
   FlushRecord();
-  const bool traceFailed = trace != nullptr && (std::ferror(trace) != 0) | (std::fclose(trace) != 0);
+  bool traceFailed = false;
+  if (trace != nullptr) {
+    traceFailed = std::ferror(trace) != 0;
+    traceFailed = std::fclose(trace) != 0 || traceFailed;
+  }
   trace = nullptr;
   if (traceFailed) {
     std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed\n", options.tracePath.c_str());

@@ -1,12 +1,14 @@
 // What the two programs do with a start they cannot carry out: the game with
 // no display to show its window on, and the test driver with bad values.
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,9 +59,7 @@ TEST(GameStart, WithNoDisplayTheGameSaysSoAndStops) {
 TEST(TestDriver, RejectsValuesItCannotCarryOut) {
   const std::string dir = test::MakeTempDir();
   const std::string keys = dir + "/keys.txt";
-  std::FILE* f = std::fopen(keys.c_str(), "w");
-  std::fputs("1 SPACE\n", f);
-  std::fclose(f);
+  std::ofstream(keys) << "1 SPACE\n";
   struct Case {
     std::string arguments;
     const char* message;
@@ -93,7 +93,8 @@ TEST(TestDriver, RejectsValuesItCannotCarryOut) {
   }
   // A key script larger than any real one is refused before it is read.
   const std::string big = dir + "/big.txt";
-  fs::resize_file((std::fclose(std::fopen(big.c_str(), "w")), big), 2u << 20);
+  std::ofstream(big).close();
+  fs::resize_file(big, 2u << 20);
   const Outcome huge = RunCommand("'" WIMBOLT_HEADLESS_BINARY "' --frames 1 --keys " + big);
   EXPECT_EQ(huge.exitCode, 2) << huge.output;
   EXPECT_NE(huge.output.find("larger than 1 MiB"), std::string::npos) << huge.output;

@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -27,36 +28,29 @@ namespace {
   std::exit(2);
 }
 
-// A whole decimal number from `min` to `max`; anything else ends the run.
-long long Number(const char* text, const char* option, long long min, long long max) {
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(text, &end, 10);
-  if (!text[0] || *end || errno == ERANGE || v < min || v > max)
+// A whole decimal number from `min` to `max`, with no sign on an unsigned
+// one and nothing around it; anything else ends the run.
+template <typename T>
+T Number(const char* text, const char* option, T min, T max) {
+  T v{};
+  const char* end = text + std::strlen(text);
+  const auto [stop, problem] = std::from_chars(text, end, v);
+  if (problem != std::errc() || stop != end || v < min || v > max)
     Usage((std::string("bad number for ") + option + " (" + std::to_string(min) + " to " +
            std::to_string(max) + ")")
               .c_str());
   return v;
 }
 
-// The seed: a whole unsigned decimal number of 64 bits.
-uint64_t Seed(const char* text) {
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long long v = std::strtoull(text, &end, 10);
-  if (text[0] < '0' || text[0] > '9' || *end || errno == ERANGE)
-    Usage("bad number for --seed (0 to 18446744073709551615)");
-  return v;
-}
-
-// A file the run will write: its folder must exist and be writable, and the
-// path must not name a folder.
+// A file the run will write: its folder must exist and take new files, and
+// the path must not name a folder or a file that cannot be written.
 void CheckWritable(const std::string& path, const char* option) {
   const size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  struct stat st;
-  if (path.empty() || path.back() == '/' || (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ||
-      access(dir.c_str(), W_OK) != 0)
+  struct stat st, folder;
+  if (path.empty() || path.back() == '/' ||
+      (stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || access(path.c_str(), W_OK) != 0)) ||
+      stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) || access(dir.c_str(), W_OK | X_OK) != 0)
     Usage((std::string("cannot write ") + option + " file " + path).c_str());
 }
 
@@ -75,7 +69,7 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (arg == "--seed") {
-      options.seed = Seed(value());
+      options.seed = Number<uint64_t>(value(), "--seed", 0, UINT64_MAX);
     } else if (arg == "--keys") {
       const char* path = value();
       struct stat st;
@@ -95,7 +89,7 @@ int main(int argc, char** argv) {
         options.keys.push_back(range);
       }
     } else if (arg == "--frames") {
-      options.frameLimit = int(Number(value(), "--frames", 1, INT_MAX));
+      options.frameLimit = int(Number<int>(value(), "--frames", 1, INT_MAX));
     } else if (arg == "--trace") {
       options.tracePath = value();
       CheckWritable(options.tracePath, "--trace");
@@ -105,16 +99,16 @@ int main(int argc, char** argv) {
       if (colon == std::string::npos) Usage("--shot takes N:FILE.png");
       const std::string file = shot.substr(colon + 1);
       CheckWritable(file, "--shot");
-      options.shots[int(Number(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX))] = file;
+      options.shots[int(Number<int>(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX))] = file;
     } else if (arg == "--start-level") {
-      wimbolt::testEntry.level = int(Number(value(), "--start-level", 1, 20));
+      wimbolt::testEntry.level = int(Number<int>(value(), "--start-level", 1, 20));
     } else if (arg == "--start-score") {
       wimbolt::testEntry.hasScore = true;
-      wimbolt::testEntry.score = int(Number(value(), "--start-score", 0, INT32_MAX));
+      wimbolt::testEntry.score = int(Number<int>(value(), "--start-score", 0, INT32_MAX));
     } else if (arg == "--start-lives") {
       wimbolt::testEntry.hasLives = true;
       // The lives counter is one signed byte.
-      wimbolt::testEntry.lives = int(Number(value(), "--start-lives", INT8_MIN, INT8_MAX));
+      wimbolt::testEntry.lives = int(Number<int>(value(), "--start-lives", INT8_MIN, INT8_MAX));
     } else if (arg == "--start-game-end") {
       wimbolt::testEntry.gameEnd = true;
     } else if (arg == "--completed") {
