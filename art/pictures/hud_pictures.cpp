@@ -75,6 +75,7 @@ int EmptyNeighbours(const GreyPicture& picture, int x, int y) {
 }
 
 void PlotGreyPicture(const GreyPicture& picture) {
+  if (BuildRememberedPainting(picture.number)) return;
   // The greys in plotting order; the outline's raw greys are spread over the
   // whole edge range, then fitted to their count of greys.
   uint32_t colours[31 * 28];
@@ -303,6 +304,7 @@ const uint32_t kHeartKept[] = {0x010000, 0x030000, 0xFFFFFA, 0x320E01};
 const FitPart kHeartFit = {nullptr, 200, 1, 0};
 
 void PlotHeart(int number) {
+  if (BuildRememberedPainting(number)) return;
   uint32_t colours[270];
   int count = 0;
   for (int y = 0; y < 15; ++y)

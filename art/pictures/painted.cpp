@@ -344,15 +344,35 @@ std::vector<uint32_t> FittedColours(const Painting& painting) {
   return colours;
 }
 
-void BuildPainting(const Painting& painting) {
-  static std::map<int, std::vector<Pixel>> painted;
-  auto it = painted.find(painting.number);
-  if (it == painted.end()) it = painted.emplace(painting.number, Paint(painting)).first;
-  NewSprite(painting.number, painting.width, painting.height);
-  BeginDrawing(SpriteDrawTarget(painting.number));
-  for (const Pixel& q : it->second)
+namespace {
+// Every painted picture's fitted pixels, kept from its first build.
+struct Remembered {
+  int width, height;
+  std::vector<Pixel> pixels;
+};
+std::map<int, Remembered> remembered;
+
+void PlotRemembered(int number, const Remembered& r) {
+  NewSprite(number, r.width, r.height);
+  BeginDrawing(SpriteDrawTarget(number));
+  for (const Pixel& q : r.pixels)
     PlotPixel(q.x, q.y, MakeColour(Red(q.colour), Green(q.colour), Blue(q.colour)));
   EndDrawing();
+}
+}  // namespace
+
+bool BuildRememberedPainting(int number) {
+  const auto it = remembered.find(number);
+  if (it == remembered.end()) return false;
+  PlotRemembered(number, it->second);
+  return true;
+}
+
+void BuildPainting(const Painting& painting) {
+  if (BuildRememberedPainting(painting.number)) return;
+  const auto it =
+      remembered.emplace(painting.number, Remembered{painting.width, painting.height, Paint(painting)}).first;
+  PlotRemembered(painting.number, it->second);
 }
 
 }  // namespace wimbolt

@@ -71,6 +71,12 @@ constexpr int Count(const T (&)[N]) { return N; }
 // Paints (on the first call), fits and plots the picture into its sprite.
 void BuildPainting(const Painting& painting);
 
+// Plots sprite `number` again from the pixels its first painting left and
+// returns true; false (and nothing built) when it was never painted. Builders
+// that work out their colours before fitting call it first, so that work is
+// done once per run.
+bool BuildRememberedPainting(int number);
+
 // A picture shaded beforehand (`colours` as in Painting), fitted as the one
 // part `part` whose `kept` colours keep their pixels, and built as
 // BuildPainting builds.

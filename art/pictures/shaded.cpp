@@ -46,6 +46,7 @@ int ShadeColours(int width, int height, const char* const* rows, const ShadeInk*
 void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,
                              const ShadeInk* inks, int inkCount, const FitPart& part,
                              const uint32_t* kept, int keptCount) {
+  if (BuildRememberedPainting(number)) return;
   uint32_t colours[kMaxPixels];
   ShadeColours(width, height, rows, inks, inkCount, colours);
   BuildPaintedColours(number, width, height, rows, colours, part, kept, keptCount);
