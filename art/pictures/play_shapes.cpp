@@ -1,8 +1,11 @@
 // The shapes every level draws or tests: the ladder, the apple, the star, the
 // empty enemy hit boxes; and the small marks of the title and loading screens.
+#include <array>
+
 #include "art/builders.h"
 #include "art/enemies/cell_grid.h"
 #include "art/pictures/shaded.h"
+#include "art/text/glyphs.h"
 
 namespace wimbolt {
 
@@ -285,23 +288,12 @@ const char* const kCaption[17] = {
     "NBBHNKLOIEI........................................................BBN...BBG...........................................................OBB...........................................................",
     ".N.................................................................MO.....O.............................................................N............................................................",
 };
-const GridInk kCaptionInks[15] = {
-    {'A', 255, 255, 255},
-    {'B', 178, 178, 178},
-    {'C', 151, 151, 151},
-    {'D', 131, 131, 131},
-    {'E', 115, 115, 115},
-    {'F', 101, 101, 101},
-    {'G', 88, 88, 88},
-    {'H', 77, 77, 77},
-    {'I', 66, 66, 66},
-    {'J', 56, 56, 56},
-    {'K', 47, 47, 47},
-    {'L', 38, 38, 38},
-    {'M', 30, 30, 30},
-    {'N', 22, 22, 22},
-    {'O', 15, 15, 15},
-};
+// The caption's inks: letters 'A' to 'O' in the greys of the pen ramp.
+const std::array<GridInk, 15> kCaptionInks = [] {
+  std::array<GridInk, 15> inks{};
+  for (int i = 0; i < 15; ++i) inks[i] = {char('A' + i), kPenGreys[i], kPenGreys[i], kPenGreys[i]};
+  return inks;
+}();
 
 constexpr int kHitBoxHeights[7] = {42, 36, 41, 38, 30, 37, 32};
 
@@ -331,7 +323,7 @@ void BuildHitBoxAndIconSprites() {
   BuildCellGridSprite(SPR_TITLE_EMBLEM, 18, 17, kEmblem, 1, 1, kEmblemInks, 16);
   BuildFittedShadedSprite(SPR_C_BADGE, 18, 18, kBadge, kBadgeInks, Count(kBadgeInks), kBadgeFit, kBadgeKept,
                           Count(kBadgeKept));
-  BuildCellGridSprite(SPR_LOADING_CAPTION, 197, 17, kCaption, 1, 1, kCaptionInks, 15);
+  BuildCellGridSprite(SPR_LOADING_CAPTION, 197, 17, kCaption, 1, 1, kCaptionInks.data(), 15);
   // The comet dot takes the drawing's front colour, white; screens tint it.
   NewSprite(SPR_COMET_DOT, 1, 1);
   BeginDrawing(SpriteDrawTarget(SPR_COMET_DOT));

@@ -104,6 +104,12 @@ void LayoutInfoLine(const char* text, const InfoSpacing& spacing, InfoLineLayout
 // Creates sprite n from the layout and plots its lit pixels white.
 void PlotInfoLine(int n, const InfoLineLayout& layout);
 
+// ---- the pen ramp -------------------------------------------------------------------
+// The fifteen greys of the hand-lettered pictures (the title lettering and the
+// loading caption), keyed 'A' (the white core) to 'O': lighter the more of the
+// pixel the pen stroke covers.
+constexpr uint8_t kPenGreys[15] = {255, 178, 151, 131, 115, 101, 88, 77, 66, 56, 47, 38, 30, 22, 15};
+
 // ---- the banner typeface -----------------------------------------------------------
 constexpr int kBannerGlyphHeight = 13;
 constexpr int kBannerPitch = 15;

@@ -3,6 +3,7 @@
 // pen writes them, white in the middle of each stroke with an anti-aliased
 // edge of fourteen greys on both sides.
 #include "art/builders.h"
+#include "art/text/glyphs.h"
 
 #include <cstdint>
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kTitleWidth = 331;
 constexpr int kTitleHeight = 20;
-
-// The grey of each letter key: A is the white core, B to O the edge, lighter
-// the more of the pixel the stroke covers.
-constexpr uint8_t kTitleGreys[15] = {255, 178, 151, 131, 115, 101, 88, 77, 66, 56, 47, 38, 30, 22, 15};
 
 // One glyph image per distinct letter; a letter that recurs is stamped from
 // the same image. Each image is as wide as its ink and spans all 20 rows: cap
@@ -378,7 +375,7 @@ const TitleGlyph& GlyphFor(char letter) {
   return kTitleGlyphs[0];
 }
 
-uint8_t GreyOf(char key) { return key >= 'A' && key <= 'O' ? kTitleGreys[key - 'A'] : 0; }
+uint8_t GreyOf(char key) { return key >= 'A' && key <= 'O' ? kPenGreys[key - 'A'] : 0; }
 
 }  // namespace
 
