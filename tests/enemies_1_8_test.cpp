@@ -18,6 +18,7 @@ namespace {
 
 using test::PixelRgb;
 using test::RowRuns;
+using test::RowsMirrored;
 
 constexpr uint32_t kViolet = 0x867ADE, kPink = 0xC18178, kYellow = 0xD5DF7C, kGreen = 0x72B14B,
                    kGrey = 0xB3B3B3;
@@ -145,14 +146,6 @@ bool BoxShows(int sprite, int left, int top, int right, int bottom, int64_t rgb)
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
       if (PixelRgb(sprite, x, y) != rgb) return false;
-  return true;
-}
-
-bool RowsMirrored(int sprite, int top, int bottom) {
-  const int w = SpriteWidth(sprite);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = 0; x < w; ++x)
-      if (PixelRgb(sprite, x, y) != PixelRgb(sprite, w - 1 - x, y)) return false;
   return true;
 }
 

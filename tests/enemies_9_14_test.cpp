@@ -62,20 +62,8 @@ const FrameFacts kFrames[] = {
     {"invader", SPR_ENEMY_INVADER, 3, 48, 38, 416, 64, 0, {8, 10, 39, 29}, 0, 0, 0, 37},
 };
 
-bool RowMirrored(int n, int y) {
-  const int w = SpriteWidth(n);
-  for (int x = 0; x < w / 2; ++x)
-    if (test::PixelRgb(n, x, y) != test::PixelRgb(n, w - 1 - x, y)) return false;
-  return true;
-}
-
-bool RowsMirrorEachOther(int a, int b, int top, int bottom) {
-  const int w = SpriteWidth(a);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = 0; x < w; ++x)
-      if (test::PixelRgb(a, x, y) != test::PixelRgb(b, w - 1 - x, y)) return false;
-  return true;
-}
+using test::RowsMirrored;
+using test::RowsMirrorEachOther;
 
 TEST(Enemies9To14, EveryFrameInEveryColourMeetsItsFacts) {
   BuildAll();
@@ -115,7 +103,7 @@ TEST(Enemies9To14, EveryFrameInEveryColourMeetsItsFacts) {
           EXPECT_TRUE(test::CellUniform(n, x, y, 4, 2)) << "cell at (" << x << ", " << y << ")";
       }
 
-      for (int y = f.mirrorTop; y <= f.mirrorBottom; ++y) EXPECT_TRUE(RowMirrored(n, y)) << "row " << y;
+      for (int y = f.mirrorTop; y <= f.mirrorBottom; ++y) EXPECT_TRUE(RowsMirrored(n, y, y)) << "row " << y;
 
       // Recolouring the body gives enemy 1's picture of the frame.
       for (int y = 0; y < f.height; ++y)
@@ -190,7 +178,7 @@ TEST(Enemies9To14, FramesDerivedFromOthers) {
       for (int y : {10, 11, 18, 25, 33}) ASSERT_EQ(test::PixelRgb(m1 + 2, x, y), test::PixelRgb(m1, x, y));
     }
     EXPECT_TRUE(RowsMirrorEachOther(m1, m1 + 2, 34, 39));
-    EXPECT_FALSE(RowMirrored(m1, 39));
+    EXPECT_FALSE(RowsMirrored(m1, 39, 39));
     // Owl: frame 3 has frame 1's legs mirrored, and frame 2 holds frame 1's
     // spectacles two pixels lower.
     const int o1 = Number(SPR_ENEMY_OWL, enemy, 1);

@@ -41,6 +41,12 @@ void PaintPixel(Canvas& canvas, int x, int y, uint32_t ink) {
   canvas.pixel[y][x] = ink;
 }
 
+uint32_t LegendInk(const GridLegend* legend, int count, char key) {
+  for (int i = 0; i < count; ++i)
+    if (legend[i].key == key) return legend[i].ink;
+  return kNoInk;
+}
+
 void PaintCellGrid(Canvas& canvas, const CellGrid& grid) {
   for (int row = 0; row < grid.rowCount; ++row) {
     const int top = grid.originY + (grid.rowEdges ? grid.rowEdges[row] : row * grid.cellHeight);
@@ -48,9 +54,7 @@ void PaintCellGrid(Canvas& canvas, const CellGrid& grid) {
         grid.originY + (grid.rowEdges ? grid.rowEdges[row + 1] : (row + 1) * grid.cellHeight);
     const char* letters = grid.rows[row];
     for (int column = 0; column < grid.columns && letters[column] != 0; ++column) {
-      uint32_t ink = kNoInk;
-      for (int i = 0; i < grid.legendCount; ++i)
-        if (grid.legend[i].key == letters[column]) ink = grid.legend[i].ink;
+      const uint32_t ink = LegendInk(grid.legend, grid.legendCount, letters[column]);
       if (ink == kNoInk) continue;
       const int left =
           grid.originX + (grid.columnEdges ? grid.columnEdges[column] : column * grid.cellWidth);

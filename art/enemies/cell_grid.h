@@ -75,6 +75,9 @@ struct CellGrid {
   const int* rowEdges = nullptr;     // rowCount + 1 entries
 };
 
+// The ink of the legend's first entry for `key`; kNoInk if none has it.
+uint32_t LegendInk(const GridLegend* legend, int count, char key);
+
 // Empties the canvas at width x height.
 void ClearCanvas(Canvas& canvas, int width, int height);
 // Paints every inked cell of the grid; cells falling off the canvas are cut.

@@ -11,6 +11,11 @@ void FillToneCurve(ToneCurve& curve, double exponent) {
     curve.level[c] = uint8_t(std::lround(255.0 * std::pow(c / 255.0, exponent)));
 }
 
+uint32_t LumaGrey(uint32_t ink, int, int, const void*) {
+  const int v = Luma601(InkRed(ink), InkGreen(ink), InkBlue(ink));
+  return Ink(v, v, v);
+}
+
 namespace {
 
 // Pixel counts per colour, per sprite and in all, in an open-addressed table.
@@ -53,19 +58,18 @@ struct FitState {
   }
   void AddFace(int sprites, int pool, int weight, uint32_t colour, int sign) {
     const int slot = counts.Slot(colour);
-    const FitItem item{0, 0, uint8_t(sprites), uint8_t(weight), uint8_t(pool), false};
     for (int f = 0; f < kFitMax; ++f) {
-      if (!(item.sprites >> f & 1)) continue;
+      if (!(sprites >> f & 1)) continue;
       int& n = counts.perSprite[slot][f];
       if (n == 0 && sign > 0) ++spriteDistinct[f];
-      n += sign * item.weight;
+      n += sign * weight;
       if (n == 0) --spriteDistinct[f];
       int& t = counts.total[slot];
-      if (t == 0 && sign > 0) ++poolDistinct[item.pool];
-      const bool rivalBefore = Rival(item.pool, colour, t);
-      t += sign * item.weight;
-      if (t == 0) --poolDistinct[item.pool];
-      rivals += int(Rival(item.pool, colour, t)) - int(rivalBefore);
+      if (t == 0 && sign > 0) ++poolDistinct[pool];
+      const bool rivalBefore = Rival(pool, colour, t);
+      t += sign * weight;
+      if (t == 0) --poolDistinct[pool];
+      rivals += int(Rival(pool, colour, t)) - int(rivalBefore);
     }
   }
   int Distance() const {

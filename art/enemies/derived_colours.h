@@ -27,6 +27,9 @@ constexpr int ClampChannel(int64_t v) { return v < 0 ? 0 : v > 255 ? 255 : int(v
 // Rec. 601 luma, rounded down: (299 r + 587 g + 114 b) div 1000.
 constexpr int Luma601(int r, int g, int b) { return (299 * r + 587 * g + 114 * b) / 1000; }
 
+// The grey of an ink's luma, as a PixelRule: (v, v, v) with v = Luma601.
+uint32_t LumaGrey(uint32_t ink, int x, int y, const void* context);
+
 // A tone step of a channel, 255 * (c / 255) ^ exponent to the nearest whole
 // number, for every c, filled once per exponent.
 struct ToneCurve {

@@ -5,15 +5,6 @@ namespace wimbolt {
 const uint32_t kUsualEnemyBodies[5] = {kEnemyViolet, kEnemyPink, kEnemyYellow, kEnemyGreen,
                                        kEnemyGrey};
 
-
-void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,
-                       int height) {
-  for (int i = 0; i < count; ++i) {
-    ClearCanvas(pictures[i], width, height);
-    PaintCellGrid(pictures[i], grids[i]);
-  }
-}
-
 void PaintGridFrames(Canvas* pictures, int count, int width, int height, const CellGrid& grid,
                      const char* const* frameRows) {
   for (int f = 0; f < count; ++f) {
@@ -32,7 +23,8 @@ EnemyFrames PaintEnemyFrames(const char* const* const* frameRows, int count,
   for (int i = 0; i < count && i < 4; ++i) {
     CellGrid grid = layout;
     grid.rows = frameRows[i];
-    PaintGridPictures(&frames.picture[i], &grid, 1, width, height);
+    ClearCanvas(frames.picture[i], width, height);
+    PaintCellGrid(frames.picture[i], grid);
   }
   return frames;
 }

@@ -20,11 +20,6 @@ constexpr uint32_t kEnemyBrown = Ink(146, 74, 64);
 // green, grey.
 extern const uint32_t kUsualEnemyBodies[5];
 
-
-// Picture i becomes grids[i] painted on an empty width x height canvas.
-void PaintGridPictures(Canvas* pictures, const CellGrid* grids, int count, int width,
-                       int height);
-
 // The frame pictures of a set, painted once.
 struct EnemyFrames {
   Canvas picture[4];

@@ -86,11 +86,10 @@ void Paint(Canvas& canvas, const char* const* rows, int rowCount, int firstRow) 
   PaintCellGrid(canvas, {rows, 12, rowCount, 4, 2, kOwlInks, 3, 0, (firstRow - 1) * kCell});
 }
 
-}  // namespace
-
-void BuildOwlEnemySprites() {
-  static Canvas pictures[3];
-  for (Canvas& c : pictures) ClearCanvas(c, 48, 42);
+EnemyFrames PaintOwlPictures() {
+  EnemyFrames p;
+  Canvas* pictures = p.picture;
+  for (int f = 0; f < 3; ++f) ClearCanvas(pictures[f], 48, 42);
   Paint(pictures[0], kHead, 15, 3);
   Paint(pictures[0], kCrest1, 2, 1);
   Paint(pictures[0], kMouth1, 3, 13);
@@ -105,8 +104,15 @@ void BuildOwlEnemySprites() {
   Paint(pictures[2], kCrest3, 2, 1);
   Paint(pictures[2], kMouth3, 3, 13);
   MirrorCanvasRows(pictures[0], pictures[2], 34, 41);
-  const int frameToPicture[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_OWL, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
+  return p;
+}
+
+}  // namespace
+
+void BuildOwlEnemySprites() {
+  static const EnemyFrames pictures = PaintOwlPictures();
+  PlotBodyColourSet(SPR_ENEMY_OWL, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

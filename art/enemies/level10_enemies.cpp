@@ -39,19 +39,24 @@ const int kBandHeights[2][kBands] = {
 struct SnakeFrame { int heights, top; };
 constexpr SnakeFrame kFrames[3] = {{0, 7}, {1, 3}, {1, 0}};
 
-}  // namespace
-
-void BuildSnakeEnemySprites() {
-  static Canvas pictures[3];
+EnemyFrames PaintSnakePictures() {
+  EnemyFrames p;
   for (int f = 0; f < 3; ++f) {
     int rowEdges[kBands + 1];
     EdgesFromSizes(kBandHeights[kFrames[f].heights], kBands, rowEdges);
-    ClearCanvas(pictures[f], 48, 37);
-    PaintCellGrid(pictures[f], {kSnakeBands, 6, kBands, 4, 0, kSnakeInks, 2, 11, kFrames[f].top,
-                                nullptr, rowEdges});
+    ClearCanvas(p.picture[f], 48, 37);
+    PaintCellGrid(p.picture[f], {kSnakeBands, 6, kBands, 4, 0, kSnakeInks, 2, 11, kFrames[f].top,
+                                 nullptr, rowEdges});
   }
-  const int frameToPicture[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_SNAKE, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
+  return p;
+}
+
+}  // namespace
+
+void BuildSnakeEnemySprites() {
+  static const EnemyFrames pictures = PaintSnakePictures();
+  PlotBodyColourSet(SPR_ENEMY_SNAKE, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -55,15 +55,20 @@ constexpr int kTop = 1 + 2 * 3;  // pixel row of block row 3
 // against the stubs on block rows 5 to 7.
 const char* const kPupilsOut[] = {"BBPWWWWWWPBB", "BBPWWWWWWPBB", "BBPWWWWWWPBB"};
 
+EnemyFrames PaintVisorPictures() {
+  EnemyFrames p;
+  PaintGridFrames(p.picture, 2, 48, 37, {nullptr, 12, kRows, 4, 2, kVisorInks, 3, 0, kTop}, kVisor);
+  MirrorCanvas(p.picture[0], p.picture[2]);
+  PaintCellGrid(p.picture[2], {kPupilsOut, 12, 3, 4, 2, kVisorInks, 3, 0, kTop + 2 * 2});
+  return p;
+}
+
 }  // namespace
 
 void BuildVisorEnemySprites() {
-  static Canvas pictures[3];
-  PaintGridFrames(pictures, 2, 48, 37, {nullptr, 12, kRows, 4, 2, kVisorInks, 3, 0, kTop}, kVisor);
-  MirrorCanvas(pictures[0], pictures[2]);
-  PaintCellGrid(pictures[2], {kPupilsOut, 12, 3, 4, 2, kVisorInks, 3, 0, kTop + 2 * 2});
-  const int frameToPicture[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_VISOR, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
+  static const EnemyFrames pictures = PaintVisorPictures();
+  PlotBodyColourSet(SPR_ENEMY_VISOR, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

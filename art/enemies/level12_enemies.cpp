@@ -73,11 +73,10 @@ void Paint(Canvas& canvas, const char* const* rows, int rowCount, int firstRow) 
   PaintCellGrid(canvas, {rows, kColumns, rowCount, 4, 2, kStrongmanInks, 3, kLeft, firstRow * 2});
 }
 
-}  // namespace
-
-void BuildStrongmanEnemySprites() {
-  static Canvas pictures[3];
-  for (Canvas& c : pictures) ClearCanvas(c, 48, 40);
+EnemyFrames PaintStrongmanPictures() {
+  EnemyFrames p;
+  Canvas* pictures = p.picture;
+  for (int f = 0; f < 3; ++f) ClearCanvas(pictures[f], 48, 40);
   Paint(pictures[0], kFlexed, 5, 4);
   Paint(pictures[0], kBody, 8, 9);
   Paint(pictures[0], kLeftRaised, 3, 17);
@@ -87,8 +86,15 @@ void BuildStrongmanEnemySprites() {
   Paint(pictures[2], kCurled, 5, 4);
   Paint(pictures[2], kBody, 8, 9);
   MirrorCanvasRows(pictures[0], pictures[2], 34, 39);  // the right shoe raised
-  const int frameToPicture[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_STRONGMAN, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
+  return p;
+}
+
+}  // namespace
+
+void BuildStrongmanEnemySprites() {
+  static const EnemyFrames pictures = PaintStrongmanPictures();
+  PlotBodyColourSet(SPR_ENEMY_STRONGMAN, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

@@ -58,14 +58,19 @@ const char* const kJuggler[2 * kRows] = {
     "..BBB.......",
 };
 
+EnemyFrames PaintJugglerPictures() {
+  EnemyFrames p;
+  PaintGridFrames(p.picture, 2, 48, 38, {nullptr, 12, kRows, 4, 2, kJugglerInks, 3}, kJuggler);
+  MirrorCanvas(p.picture[0], p.picture[2]);  // the eyeballs' heights traded
+  return p;
+}
+
 }  // namespace
 
 void BuildJugglerEnemySprites() {
-  static Canvas pictures[3];
-  PaintGridFrames(pictures, 2, 48, 38, {nullptr, 12, kRows, 4, 2, kJugglerInks, 3}, kJuggler);
-  MirrorCanvas(pictures[0], pictures[2]);  // the eyeballs' heights traded
-  const int frameToPicture[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_JUGGLER, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
+  static const EnemyFrames pictures = PaintJugglerPictures();
+  PlotBodyColourSet(SPR_ENEMY_JUGGLER, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

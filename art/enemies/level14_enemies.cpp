@@ -76,14 +76,19 @@ const char* const kInvader[3 * kRows] = {
     "............",
 };
 
+EnemyFrames PaintInvaderPictures() {
+  EnemyFrames p;
+  PaintGridFrames(p.picture, 3, 48, 38, {nullptr, 12, kRows, 4, 2, kInvaderInks, 2}, kInvader);
+  ShiftCanvasRows(p.picture[1], 28, 33, -2);  // cell rows 14 to 16 of the middle frame
+  return p;
+}
+
 }  // namespace
 
 void BuildInvaderEnemySprites() {
-  static Canvas pictures[3];
-  PaintGridFrames(pictures, 3, 48, 38, {nullptr, 12, kRows, 4, 2, kInvaderInks, 2}, kInvader);
-  ShiftCanvasRows(pictures[1], 28, 33, -2);  // cell rows 14 to 16 of the middle frame
-  const int frameToPicture[3] = {0, 1, 2};
-  PlotBodyColourSet(SPR_ENEMY_INVADER, pictures, frameToPicture, kEnemyViolet, kUsualEnemyBodies, 5);
+  static const EnemyFrames pictures = PaintInvaderPictures();
+  PlotBodyColourSet(SPR_ENEMY_INVADER, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

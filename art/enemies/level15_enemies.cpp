@@ -2,12 +2,10 @@
 // smile on two thin legs with white shoes, drawn on 2 x 2 cells. The pupils
 // are holes: whatever lies behind the smiley shows through them.
 #include "art/builders.h"
-#include "art/enemies/cell_grid.h"
+#include "art/enemies/enemy_sets.h"
 
 namespace wimbolt {
 namespace {
-
-constexpr uint32_t kViolet = Ink(134, 122, 222);
 
 // Frame 1: eyes looking inward, left foot down, right foot lifted.
 const char* const kStepLeft[21] = {
@@ -40,26 +38,16 @@ const char* const kStepRight[21] = {
     "-------WWWW--BB---------", "---WWWWWWWW--WWWW-------", "-------------WWWWWWWW---",
 };
 
-const GridLegend kLegend[] = {
-    {'B', kViolet}, {'W', Ink(255, 255, 255)}, {'N', Ink(146, 74, 64)}};
-
-const uint32_t kPink[][2] = {{kViolet, Ink(193, 129, 120)}};
-const uint32_t kYellow[][2] = {{kViolet, Ink(213, 223, 124)}};
-const uint32_t kGreen[][2] = {{kViolet, Ink(114, 177, 75)}};
-const uint32_t kGrey[][2] = {{kViolet, Ink(179, 179, 179)}};
+const GridLegend kLegend[] = {{'B', kEnemyViolet}, {'W', kEnemyWhite}, {'N', kEnemyBrown}};
 
 }  // namespace
 
 void BuildSmileyEnemySprites() {
-  static Canvas pictures[3];
-  const char* const* maps[3] = {kStepLeft, kBothDown, kStepRight};
-  for (int f = 0; f < 3; ++f) {
-    ClearCanvas(pictures[f], 48, 42);
-    PaintCellGrid(pictures[f], {maps[f], 24, 21, 2, 2, kLegend, 3});
-  }
-  const int frames[3] = {0, 1, 2};
-  const EnemyVariant variants[5] = {{nullptr, 0}, {kPink, 1}, {kYellow, 1}, {kGreen, 1}, {kGrey, 1}};
-  PlotVariantSet(SPR_ENEMY_SMILEY, pictures, frames, variants, 5);
+  static const char* const* const kMaps[3] = {kStepLeft, kBothDown, kStepRight};
+  static const EnemyFrames pictures =
+      PaintEnemyFrames(kMaps, 3, {nullptr, 24, 21, 2, 2, kLegend, 3}, 48, 42);
+  PlotBodyColourSet(SPR_ENEMY_SMILEY, pictures.picture, kFramesInOrder, kEnemyViolet,
+                    kUsualEnemyBodies, 5);
 }
 
 }  // namespace wimbolt

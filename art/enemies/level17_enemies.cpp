@@ -200,11 +200,6 @@ uint32_t RedShade(uint32_t green, int x, int y, const void* context) {
   return Ink(channel[0], channel[1], channel[2]);
 }
 
-uint32_t GreyShade(uint32_t green, int, int, const void*) {
-  const int v = Luma601(InkRed(green), InkGreen(green), InkBlue(green));
-  return Ink(v, v, v);
-}
-
 ToneCurve oliveBlue;  // 255 (v / 255)^3.109
 
 uint32_t OliveShade(uint32_t green, int, int, const void*) {
@@ -236,15 +231,23 @@ struct RedFit {
 
 int Channel(uint32_t ink, int c) { return c == 0 ? InkRed(ink) : c == 1 ? InkGreen(ink) : InkBlue(ink); }
 
+// The lowest and highest level channel c of the item may take: its
+// material's range, but the edge keeps its rule's red (frame 3's edge red is
+// 248) and frame 3's edge has its own blue.
+void RedBounds(const FitItem& item, int c, int& lo, int& hi) {
+  const RedRange& range = kRedRanges[item.pool];
+  lo = Channel(range.darkest, c), hi = Channel(range.brightest, c);
+  if (item.pool == kPoolEdge && c == 0) lo = hi = Channel(item.rule, c);
+  if (item.pool == kPoolEdge && c == 2 && item.sprites == 4) lo = kFrame3EdgeBlue[0], hi = kFrame3EdgeBlue[1];
+}
+
 bool RedAllows(const FitItem& item, uint32_t colour, const void* context) {
   const RedFit& fit = *static_cast<const RedFit*>(context);
-  const RedRange& range = kRedRanges[item.pool];
   for (int c = 0; c < 3; ++c) {
     const int v = Channel(colour, c), rule = Channel(item.rule, c);
     if (std::abs(v - rule) > kRedTolerance[c]) return false;
-    int lo = Channel(range.darkest, c), hi = Channel(range.brightest, c);
-    if (item.pool == kPoolEdge && c == 0) lo = hi = rule;  // frame 3's edge red is 248
-    if (item.pool == kPoolEdge && c == 2 && item.sprites == 4) lo = kFrame3EdgeBlue[0], hi = kFrame3EdgeBlue[1];
+    int lo, hi;
+    RedBounds(item, c, lo, hi);
     if (v < lo || v > hi) return false;
   }
   return !std::binary_search(fit.others.begin(), fit.others.end(), colour);
@@ -262,11 +265,9 @@ uint32_t RedPropose(const FitItem& item, uint32_t random, const void*) {
 // The nearest colour to the rule inside the material's range.
 uint32_t IntoRange(const FitItem& item) {
   int v[3];
-  const RedRange& range = kRedRanges[item.pool];
   for (int c = 0; c < 3; ++c) {
-    int lo = Channel(range.darkest, c), hi = Channel(range.brightest, c);
-    if (item.pool == kPoolEdge && c == 0) lo = hi = Channel(item.rule, c);
-    if (item.pool == kPoolEdge && c == 2 && item.sprites == 4) lo = kFrame3EdgeBlue[0], hi = kFrame3EdgeBlue[1];
+    int lo, hi;
+    RedBounds(item, c, lo, hi);
     v[c] = std::clamp(Channel(item.rule, c), lo, hi);
   }
   return Ink(v[0], v[1], v[2]);
@@ -343,7 +344,7 @@ void BuildMothEnemySprites() {
     FillToneCurve(oliveBlue, 3.109);
     const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
     const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
-    const PixelRule rules[4] = {nullptr, BlueShade, GreyShade, OliveShade};
+    const PixelRule rules[4] = {nullptr, BlueShade, LumaGrey, OliveShade};
     for (int f = 0; f < 3; ++f) {
       ClearCanvas(materials[f], 48, 39);
       CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};

@@ -152,12 +152,6 @@ struct Override {
 constexpr Override kUpperArmOnly[] = {{32, 8, 'G'}, {33, 8, 'H'}, {34, 8, 'I'}, {32, 7, '1'},
                                       {33, 7, '1'}, {34, 7, 'k'}, {31, 8, '3'}, {31, 9, '3'}};
 
-uint32_t InkOf(const GridLegend* legend, int count, char letter) {
-  for (int i = 0; i < count; ++i)
-    if (legend[i].key == letter) return legend[i].ink;
-  return kNoInk;
-}
-
 constexpr int kTurnA = 44, kTurnB = 3;
 
 void PaintTurnedStar(Canvas& picture, const char* const* arm, int armRows, int armColumns, int armX,
@@ -200,9 +194,36 @@ uint32_t TealStar(uint32_t ink, int, int, const void*) {
              all.level[curves.tealBlue.level[InkBlue(ink)]]);
 }
 
-uint32_t GreyStar(uint32_t ink, int, int, const void*) {
-  const int v = Luma601(InkRed(ink), InkGreen(ink), InkBlue(ink));
-  return Ink(v, v, v);
+// Paints the violet star's three frames and works the other four stars out
+// of them: star 3 v + f is frame f of variant v.
+void PaintStars(Canvas (&stars)[15]) {
+  static Canvas pictures[3];
+  FillToneCurve(curves.pinkRed, 0.372);
+  FillToneCurve(curves.pinkGreen, 1.281);
+  FillToneCurve(curves.oliveBlue, 5.92);
+  FillToneCurve(curves.tealGreen, 0.4414);
+  FillToneCurve(curves.tealBlue, 1.1406);
+  FillToneCurve(curves.tealAll, 1.1406);
+  constexpr int kStraightCount = sizeof kStraightInks / sizeof kStraightInks[0];
+  constexpr int kTurningCount = sizeof kTurningInks / sizeof kTurningInks[0];
+  constexpr int kDiagonalCount = sizeof kDiagonalInks / sizeof kDiagonalInks[0];
+  PaintTurnedStar(pictures[0], kStraightArm, 13, 11, 16, kStraightHub, kStraightInks, kStraightCount);
+  PaintTurnedStar(pictures[1], kTurningArm, 13, 14, 21, kTurningHub, kTurningInks, kTurningCount);
+  for (const Override& o : kUpperArmOnly)
+    PaintPixel(pictures[1], o.x, o.y, LegendInk(kTurningInks, kTurningCount, o.letter));
+  ClearCanvas(pictures[2], 48, 42);
+  CellGrid diagonal{kDiagonal, 38, 37, 1, 1, kDiagonalInks, kDiagonalCount};
+  diagonal.originX = 5;
+  diagonal.originY = 2;
+  PaintCellGrid(pictures[2], diagonal);
+
+  const PixelRule rules[5] = {nullptr, PinkStar, OliveStar, TealStar, LumaGrey};
+  for (int v = 0; v < 5; ++v)
+    for (int f = 0; f < 3; ++f) {
+      Canvas& star = stars[3 * v + f];
+      star = pictures[f];
+      if (rules[v] != nullptr) DerivePixels(star, rules[v], nullptr);
+    }
 }
 
 }  // namespace
@@ -210,42 +231,9 @@ uint32_t GreyStar(uint32_t ink, int, int, const void*) {
 void BuildShurikenEnemySprites() {
   // The fifteen stars are painted and worked out once per run; every title
   // entry plots them again.
-  static Canvas pictures[3], stars[15];
-  static bool painted = false;
-  if (painted) {
-    for (int i = 0; i < 15; ++i) PlotCanvas(SPR_ENEMY_SHURIKEN + i, stars[i]);
-    return;
-  }
-  {
-    FillToneCurve(curves.pinkRed, 0.372);
-    FillToneCurve(curves.pinkGreen, 1.281);
-    FillToneCurve(curves.oliveBlue, 5.92);
-    FillToneCurve(curves.tealGreen, 0.4414);
-    FillToneCurve(curves.tealBlue, 1.1406);
-    FillToneCurve(curves.tealAll, 1.1406);
-    painted = true;
-  }
-  constexpr int kStraightCount = sizeof kStraightInks / sizeof kStraightInks[0];
-  constexpr int kTurningCount = sizeof kTurningInks / sizeof kTurningInks[0];
-  constexpr int kDiagonalCount = sizeof kDiagonalInks / sizeof kDiagonalInks[0];
-  PaintTurnedStar(pictures[0], kStraightArm, 13, 11, 16, kStraightHub, kStraightInks, kStraightCount);
-  PaintTurnedStar(pictures[1], kTurningArm, 13, 14, 21, kTurningHub, kTurningInks, kTurningCount);
-  for (const Override& o : kUpperArmOnly)
-    PaintPixel(pictures[1], o.x, o.y, InkOf(kTurningInks, kTurningCount, o.letter));
-  ClearCanvas(pictures[2], 48, 42);
-  CellGrid diagonal{kDiagonal, 38, 37, 1, 1, kDiagonalInks, kDiagonalCount};
-  diagonal.originX = 5;
-  diagonal.originY = 2;
-  PaintCellGrid(pictures[2], diagonal);
-
-  const PixelRule rules[5] = {nullptr, PinkStar, OliveStar, TealStar, GreyStar};
-  for (int v = 0; v < 5; ++v)
-    for (int f = 0; f < 3; ++f) {
-      Canvas& star = stars[3 * v + f];
-      star = pictures[f];
-      if (rules[v] != nullptr) DerivePixels(star, rules[v], nullptr);
-      PlotCanvas(SPR_ENEMY_SHURIKEN + 3 * v + f, star);
-    }
+  static Canvas stars[15];
+  [[maybe_unused]] static const bool painted = (PaintStars(stars), true);
+  for (int i = 0; i < 15; ++i) PlotCanvas(SPR_ENEMY_SHURIKEN + i, stars[i]);
 }
 
 }  // namespace wimbolt

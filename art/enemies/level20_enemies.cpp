@@ -3,15 +3,12 @@
 // fill colours. Frames 1 and 3 carry the upright cross with the colours
 // exchanged; frame 2 the turned cross, whose sectors lie between them.
 #include "art/builders.h"
-#include "art/enemies/derived_colours.h"
+#include "art/enemies/enemy_sets.h"
 
 namespace wimbolt {
 namespace {
 
 constexpr uint32_t kOutline = Ink(51, 39, 153);
-constexpr uint32_t kViolet = Ink(134, 122, 222), kPink = Ink(193, 129, 120),
-                   kYellow = Ink(213, 223, 124), kGreen = Ink(114, 177, 75),
-                   kGrey = Ink(179, 179, 179);
 
 // Rows 0-20 of the ball (rows 21-41 mirror them): first x of the span and
 // the width of the rim at each end (0: the whole row is rim).
@@ -32,7 +29,7 @@ constexpr ArmRow kArms[] = {{9, 7, 8},    {10, 9, 10},  {11, 9, 10},  {12, 11, 1
                             {17, 18, 20}};
 
 // Placeholder fills that each enemy's pair replaces.
-constexpr uint32_t kFirst = kViolet, kSecond = kYellow;
+constexpr uint32_t kFirst = kEnemyViolet, kSecond = kEnemyYellow;
 
 const Span& SpanOfRow(int y) { return kUpperSpans[y <= 20 ? y : 41 - y]; }
 
@@ -83,22 +80,25 @@ void PaintBall(Canvas& c, int frame) {
   }
 }
 
+EnemyFrames PaintBalls() {
+  EnemyFrames p;
+  for (int f = 0; f < 3; ++f) PaintBall(p.picture[f], f + 1);
+  return p;
+}
+
 const uint32_t kPairs[5][2][2] = {
-    {{kFirst, kViolet}, {kSecond, kYellow}}, {{kFirst, kPink}, {kSecond, kGrey}},
-    {{kFirst, kGreen}, {kSecond, kGrey}},    {{kFirst, kYellow}, {kSecond, kPink}},
-    {{kFirst, kViolet}, {kSecond, kGreen}}};
+    {{kFirst, kEnemyViolet}, {kSecond, kEnemyYellow}}, {{kFirst, kEnemyPink}, {kSecond, kEnemyGrey}},
+    {{kFirst, kEnemyGreen}, {kSecond, kEnemyGrey}},    {{kFirst, kEnemyYellow}, {kSecond, kEnemyPink}},
+    {{kFirst, kEnemyViolet}, {kSecond, kEnemyGreen}}};
+const EnemyVariant kBallVariants[5] = {
+    {kPairs[0], 2}, {kPairs[1], 2}, {kPairs[2], 2}, {kPairs[3], 2}, {kPairs[4], 2}};
 
 }  // namespace
 
 void BuildBeachBallEnemySprites() {
-  static Canvas pictures[3];
-  static bool painted = false;  // the three balls are painted once per run
-  for (int f = 0; f < 3 && !painted; ++f) PaintBall(pictures[f], f + 1);
-  painted = true;
-  const int frames[3] = {0, 1, 2};
-  EnemyVariant variants[5];
-  for (int v = 0; v < 5; ++v) variants[v] = {kPairs[v], 2};
-  PlotVariantSet(SPR_ENEMY_BEACHBALL, pictures, frames, variants, 5);
+  // The three balls are painted once per run.
+  static const EnemyFrames pictures = PaintBalls();
+  PlotVariantSet(SPR_ENEMY_BEACHBALL, pictures.picture, kFramesInOrder, kBallVariants, 5);
 }
 
 }  // namespace wimbolt

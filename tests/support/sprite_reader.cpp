@@ -96,4 +96,16 @@ bool CellUniform(int sprite, int x, int y, int w, int h) {
   return true;
 }
 
+bool RowsMirrored(int sprite, int top, int bottom) {
+  return RowsMirrorEachOther(sprite, sprite, top, bottom);
+}
+
+bool RowsMirrorEachOther(int a, int b, int top, int bottom) {
+  const int w = SpriteWidth(a);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = 0; x < w; ++x)
+      if (PixelRgb(a, x, y) != PixelRgb(b, w - 1 - x, y)) return false;
+  return true;
+}
+
 }  // namespace wimbolt::test

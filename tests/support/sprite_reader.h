@@ -19,6 +19,12 @@ Box OpaqueBox(int sprite);
 int64_t PixelRgb(int sprite, int x, int y);
 // True when sprite b is sprite a mirrored left to right (same size).
 bool IsMirror(int a, int b);
+// True when rows top to bottom (inclusive) of the sprite are each their own
+// mirror image.
+bool RowsMirrored(int sprite, int top, int bottom);
+// True when rows top to bottom of sprite b are those of sprite a mirrored
+// left to right (b at least as wide as a).
+bool RowsMirrorEachOther(int a, int b, int top, int bottom);
 // True when both sprites hold the same pixels.
 bool SamePixels(int a, int b);
 // One text row per sprite row: '.' transparent, '#' opaque.
