@@ -7,6 +7,9 @@ namespace wimbolt {
 void BuildCellGridSprite(int number, int width, int height, const char* const* rows,
                          int cellWidth, int cellHeight, const GridInk* inks, int inkCount,
                          bool mirrored, int skipColumn) {
+  // Each letter's ink, looked up once; the first ink listed for a letter wins.
+  const GridInk* byKey[256] = {};
+  for (int i = inkCount - 1; i >= 0; --i) byKey[uint8_t(inks[i].key)] = &inks[i];
   NewSprite(number, width, height);
   BeginDrawing(SpriteDrawTarget(number));
   for (int y = 0; y < height; ++y) {
@@ -14,12 +17,8 @@ void BuildCellGridSprite(int number, int width, int height, const char* const* r
     for (int x = 0; x < width; ++x) {
       const int source = mirrored ? width - 1 - x : x;
       if (source == skipColumn) continue;
-      const char key = row[source / cellWidth];
-      for (int i = 0; i < inkCount; ++i)
-        if (inks[i].key == key) {
-          PlotPixel(x, y, MakeColour(inks[i].r, inks[i].g, inks[i].b));
-          break;
-        }
+      if (const GridInk* ink = byKey[uint8_t(row[source / cellWidth])])
+        PlotPixel(x, y, MakeColour(ink->r, ink->g, ink->b));
     }
   }
   EndDrawing();
