@@ -1,6 +1,7 @@
 // Levels 10 to 20: their rows against the level descriptions, the ladders
 // they open to the hero and the enemies, climbs and runner values played
-// headless, and the end of the game after level 20.
+// headless, and the end of the game after level 20. The platform openings
+// and the reach of every ladder are checked in all twenty levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,10 +232,10 @@ TEST(LateLevelRows, Level18EnemyFrames) {
 
 // Every opening of a platform row lets exactly one ladder of the band below
 // through, the picture wholly inside it, and every ladder has its opening;
-// the floors have none.
-TEST(LateLevelRows, PlatformGapsHoldOneLadderEach) {
+// the floors have none. This holds in every level, the first nine included.
+TEST(LevelRows, PlatformGapsHoldOneLadderEach) {
   constexpr int kRowBand[][2] = {{429, 1}, {335, 2}, {241, 3}, {147, 4}};
-  for (int n = 10; n <= 20; ++n) {
+  for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& row = Row(n);
     std::vector<bool> floor(800, false);
@@ -263,7 +264,10 @@ TEST(LateLevelRows, PlatformGapsHoldOneLadderEach) {
         int inside = 0;
         for (int x : bandLadders)
           if (x - 4 >= c && x + 36 <= end) ++inside;
-        EXPECT_EQ(inside, 1) << "row " << y << " opening " << c << ".." << end;
+        // Levels 3 and 7 leave a sliver of a pixel or two at a screen edge
+        // (row 241 at 799, row 335 at 0 to 1), too narrow for any ladder.
+        const bool edgeSliver = (c == 0 || end == 799) && end - c + 1 < 4;
+        EXPECT_EQ(inside, edgeSliver ? 0 : 1) << "row " << y << " opening " << c << ".." << end;
         matched += inside;
         c = end + 1;
       }
@@ -342,10 +346,11 @@ struct HeroRules {
 };
 
 // The hero can stand at the foot and at the top of every ladder he climbs,
-// and every ladder on an enemy's list lies on that enemy's 2-px grid.
-TEST(LateLevelRows, EveryLadderCanBeReached) {
+// and every ladder on an enemy's list lies on that enemy's 2-px grid, in
+// every level.
+TEST(LevelRows, EveryLadderCanBeReached) {
   static const int kFloorY[5] = {480, 387, 294, 198, 105};
-  for (int n = 10; n <= 20; ++n) {
+  for (int n = 1; n <= 20; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const LevelLayout& row = Row(n);
     const HeroRules rules(row);
@@ -366,8 +371,9 @@ TEST(LateLevelRows, EveryLadderCanBeReached) {
       const int standX = l.x - 8;
       const bool onGrid = (standX - row.enemyStarts[0].x) % 2 == 0 && standX >= row.enemyMinX &&
                           standX <= row.enemyMaxX;
-      // Level 19 keeps level 1's dark band-1 ladder at 195, off the enemies' even grid.
-      EXPECT_EQ(onGrid, !(n == 19 && l.x == 195)) << "band " << l.band << " x " << l.x;
+      // Level 1's band-1 ladder at 195, kept dark in level 19, is off the
+      // enemies' even grid: no enemy ever climbs it.
+      EXPECT_EQ(onGrid, !((n == 1 || n == 19) && l.x == 195)) << "band " << l.band << " x " << l.x;
     }
   }
 }
