@@ -53,11 +53,13 @@ T Number(const char* text, const char* option, T min, T max) {
 void CheckWritable(const std::string& path, const char* option) {
   const size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string what = std::string("cannot write ") + option + " file " + path;
   struct stat st, folder;
-  if (path.empty() || path.back() == '/' ||
-      (stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || access(path.c_str(), W_OK) != 0)) ||
-      stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) || access(dir.c_str(), W_OK | X_OK) != 0)
-    Usage((std::string("cannot write ") + option + " file " + path + ": not a new or regular file").c_str());
+  if (path.empty() || path.back() == '/' || stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
+      access(dir.c_str(), W_OK | X_OK) != 0)
+    Usage((what + ": no folder to make it in").c_str());
+  if (stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || access(path.c_str(), W_OK) != 0))
+    Usage((what + ": not a new or writable regular file").c_str());
 }
 
 // The sprite dump's folder: a folder or a new path, with no picture name in
@@ -76,7 +78,8 @@ void CheckDumpFolder(const std::string& dir) {
       continue;
     struct stat picture;
     if (stat((dir + "/" + name).c_str(), &picture) == 0 && !S_ISREG(picture.st_mode))
-      Usage(("cannot write --dump-sprites file " + dir + "/" + name + ": not a new or regular file").c_str());
+      Usage(("cannot write --dump-sprites file " + dir + "/" + name + ": not a new or writable regular file")
+                .c_str());
   }
   closedir(folder);
 }
