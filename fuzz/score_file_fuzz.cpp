@@ -1,6 +1,6 @@
 // Feeds any bytes to the score file parser: it must neither crash nor hang,
-// must give a table only when it says it does, and a table it accepts must
-// come out of a save unchanged when it is one the game can hold.
+// must give a table only when it says it does, and every table it accepts
+// must come out of a save unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,19 +13,6 @@ namespace wimbolt {
 void BackendSleepMs(int) {}
 }  // namespace wimbolt
 
-namespace {
-
-bool GameCanHold(const wimbolt::Text names[11], const int32_t scores[11]) {
-  for (int i = 1; i <= 10; ++i) {
-    if (scores[i] < 0 || scores[i] > 99999 || names[i].size() > 3) return false;
-    for (char16_t c : names[i])
-      if (c < u'a' || c > u'z') return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace wimbolt;
   if (size > kScoreFileReadLimit) size = kScoreFileReadLimit;  // all the game ever reads
@@ -37,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (verdict == ScoreFileEmpty)
     for (int i = 1; i <= 10; ++i)
       if (names[i] != u"kep" || scores[i] != 7) std::abort();  // the table must stay
-  if (verdict == ScoreFileAccepted && GameCanHold(names, scores)) {
+  if (verdict == ScoreFileAccepted) {
     Text again[11];
     int32_t againScores[11] = {};
     if (ParseScoreFile(EncodeScoreFile(names, scores), again, againScores) != ScoreFileAccepted) std::abort();

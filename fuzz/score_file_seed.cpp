@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
   names[7] = u"";
   scores[1] = 99999;
   const std::string shortNames = EncodeScoreFile(names, scores);
-  const struct { const char* name; const std::string& bytes; } files[] = {{"valid.dat", valid},
-                                                                          {"short.dat", shortNames}};
+  // A table only a file can bring in: its checksum does not fit in 32 bits.
+  scores[1] = 2300000;
+  const std::string large = EncodeScoreFile(names, scores);
+  const struct { const char* name; const std::string& bytes; } files[] = {
+      {"valid.dat", valid}, {"short.dat", shortNames}, {"large.dat", large}};
   for (const auto& f : files) {
     std::FILE* out = std::fopen((std::string(argv[1]) + "/" + f.name).c_str(), "wb");
     if (!out) return 1;

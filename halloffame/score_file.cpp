@@ -61,7 +61,7 @@ constexpr int64_t LargestChecksum() {
   return (t * kChecksumK1 + kChecksumK2) * kChecksumK3;
 }
 static_assert(LargestChecksum() < (int64_t(1) << 31),
-              "no table the game can hold makes the checksum wrap, so the reader recovers the sum");
+              "the checksum of every table play can make fits in 32 bits");
 
 // The code of character p (1..3) of a name, 0 when the name is shorter.
 int LetterCode(const Text& name, int p) { return CharCode(TextSlice(name, p, 1)); }
@@ -85,10 +85,12 @@ int32_t TableSum(const int64_t letterNumbers[3][11], const int32_t scores[11]) {
   return int32_t(sum);
 }
 
-int32_t Checksum(int32_t t) {
-  const uint32_t v = (uint32_t(t) * uint32_t(kChecksumK1) + uint32_t(kChecksumK2)) * uint32_t(kChecksumK3);
-  return int32_t(v);
-}
+// The checksum is formed in 64 bits. For every table play can make it is
+// below 2^31 (see LargestChecksum), the value a 32-bit form gives too; a
+// table with larger values, which only a file can bring in, would wrap there
+// and then fail the reader's inversion on the next start. In 64 bits the
+// reader recovers T from every table it accepts.
+int64_t Checksum(int32_t t) { return (int64_t(t) * kChecksumK1 + kChecksumK2) * kChecksumK3; }
 
 // The thirty letter numbers of a table as the writer forms them.
 void EncodeLetters(const Text names[11], int64_t numbers[3][11]) {
@@ -141,7 +143,7 @@ std::string EncodeScoreFile(const Text names[11], const int32_t scores[11]) {
   Text scoreTexts[11];
   for (int i = 1; i <= 10; ++i)
     scoreTexts[i] = FormatInt(int64_t(scores[i]) * kScoreKeys[i].m + kScoreKeys[i].a);
-  const int32_t checksum = Checksum(TableSum(letterNumbers, scores));
+  const int64_t checksum = Checksum(TableSum(letterNumbers, scores));
 
   std::string out;
   auto write = [&out](const Text& line) { out += ToUtf8(line) + "\r\n"; };

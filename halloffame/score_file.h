@@ -37,6 +37,8 @@ void SplitTextLines(const std::string& bytes, Text* lines, int count);
 ScoreFileVerdict ParseScoreFile(const std::string& bytes, Text names[11], int32_t scores[11]);
 
 // The 44 lines of the table names[1..10], scores[1..10], each ended by CR LF.
+// Every table that ParseScoreFile accepts comes back from these bytes
+// unchanged.
 std::string EncodeScoreFile(const Text names[11], const int32_t scores[11]);
 
 // Fills the table with the rejected-file entries.

@@ -6,7 +6,10 @@
 // kScoreFileReadLimit bytes of it, so no file in its place can block the game
 // or fill its memory. Saving writes a temporary file beside it, flushes it to
 // the disk and renames it over the old one, so the old table survives any
-// save that does not finish.
+// save that does not finish. A symbolic link in the file's place is saved
+// through: the file it leads to is replaced the same way, in its own folder.
+// A file that is there but could not be read at start-up is never replaced:
+// the player's table may still be in it.
 #include "halloffame/score_storage.h"
 
 #include <dirent.h>
@@ -52,6 +55,9 @@ bool MakeFolders(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The score file that could not be read at start-up; saves leave it alone.
+std::string keptFilePath;
+
 int OpenForReading(const std::string& path) {
   int fd;
   do fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -81,14 +87,23 @@ std::string ScoreFilePath() {
   return folder.empty() ? std::string() : folder + "/" + kScoreFileName;
 }
 
-ScoreReadResult ReadScoreFile(std::string& bytes) {
+ScoreReadResult ReadScoreFile(std::string& bytes, std::string* problem) {
   bytes.clear();
+  std::string unused;
+  std::string& why = problem ? *problem : unused;
+  why.clear();
   const std::string folder = ScoreFolder();
-  if (folder.empty()) return ScoreFileUnreadable;
+  if (folder.empty()) {
+    why = "no home folder is known";
+    return ScoreFileUnreadable;
+  }
   const std::string path = folder + "/" + kScoreFileName;
   int fd = OpenForReading(path);
   if (fd < 0) {
-    if (errno != ENOENT) return ScoreFileUnreadable;
+    if (errno != ENOENT) {
+      why = std::strerror(errno);
+      return ScoreFileUnreadable;
+    }
     // No file yet: an empty one is left behind, as a first run does.
     MakeFolders(folder);
     const int created = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -97,6 +112,7 @@ ScoreReadResult ReadScoreFile(std::string& bytes) {
   }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
     close(fd);
     return ScoreFileUnreadable;
   }
@@ -106,6 +122,7 @@ ScoreReadResult ReadScoreFile(std::string& bytes) {
     const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      why = std::strerror(errno);
       close(fd);
       bytes.clear();
       return ScoreFileUnreadable;
@@ -122,6 +139,41 @@ namespace {
 // The temporary file of a save made by process `pid`.
 std::string TempFileName(long pid) {
   return std::string(".") + kScoreFileName + "." + std::to_string(pid) + ".tmp";
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+// The file a save replaces: the score file itself, or the file that the
+// symbolic links in its place lead to, which may not exist yet. Empty, with
+// the reason in `problem`, when something other than a regular file is there.
+std::string SaveTarget(const std::string& path, std::string& problem) {
+  std::string target = path;
+  for (int links = 0; links <= 40; ++links) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) {
+      if (errno == ENOENT) return target;
+      problem = "cannot look at " + target + ": " + std::strerror(errno);
+      return std::string();
+    }
+    if (S_ISREG(st.st_mode)) return target;
+    if (!S_ISLNK(st.st_mode)) {
+      problem = target + " is not a regular file";
+      return std::string();
+    }
+    char buf[PATH_MAX];
+    const ssize_t n = readlink(target.c_str(), buf, sizeof buf);
+    if (n <= 0 || size_t(n) >= sizeof buf) {
+      problem = "cannot follow the link " + target + ": " + std::strerror(n < 0 ? errno : ENAMETOOLONG);
+      return std::string();
+    }
+    const std::string next(buf, size_t(n));
+    target = next[0] == '/' ? next : FolderOf(target) + "/" + next;
+  }
+  problem = "cannot follow the link " + path + ": " + std::strerror(ELOOP);
+  return std::string();
 }
 }  // namespace
 
@@ -153,12 +205,16 @@ bool WriteScoreFile(const std::string& bytes) {
     return false;
   }
   const std::string path = folder + "/" + kScoreFileName;
-  const std::string temp = folder + "/" + TempFileName(getpid());
+  std::string target, temp;
   int fd = -1;
-  if (!MakeFolders(folder)) {
+  if (path == keptFilePath) {
+    problem = path + " could not be read at start-up and is kept as it is";
+  } else if (!MakeFolders(folder)) {
     problem = "cannot make the folder " + folder + ": " + std::strerror(errno);
-  } else {
+  } else if (!(target = SaveTarget(path, problem)).empty()) {
+    temp = FolderOf(target) + "/" + TempFileName(getpid());
     RemoveStaleTempFiles(folder);
+    if (FolderOf(target) != folder) RemoveStaleTempFiles(FolderOf(target));
     unlink(temp.c_str());  // a leftover of an earlier run of the same process id
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) problem = "cannot create " + temp + ": " + std::strerror(errno);
@@ -173,8 +229,8 @@ bool WriteScoreFile(const std::string& bytes) {
     }
     if (problem.empty() && fsync(fd) != 0) problem = "cannot flush " + temp + ": " + std::strerror(errno);
     if (close(fd) != 0 && problem.empty()) problem = "cannot close " + temp + ": " + std::strerror(errno);
-    if (problem.empty() && rename(temp.c_str(), path.c_str()) != 0)
-      problem = "cannot replace " + path + ": " + std::strerror(errno);
+    if (problem.empty() && rename(temp.c_str(), target.c_str()) != 0)
+      problem = "cannot replace " + target + ": " + std::strerror(errno);
     if (!problem.empty()) unlink(temp.c_str());
   }
   if (!problem.empty()) {
@@ -182,7 +238,7 @@ bool WriteScoreFile(const std::string& bytes) {
     return false;
   }
   // The rename itself reaches the disk with the folder.
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     fsync(dir);
     close(dir);
@@ -192,8 +248,20 @@ bool WriteScoreFile(const std::string& bytes) {
 
 void LoadScores() {
   if (WindowExists()) SetMainWindowTitle(u" Loading score...");
-  std::string bytes;
-  if (ReadScoreFile(bytes) == ScoreBytesRead) ParseScoreFile(bytes, hofNames, hofScores);
+  std::string bytes, problem;
+  const ScoreReadResult read = ReadScoreFile(bytes, &problem);
+  keptFilePath.clear();
+  if (read == ScoreBytesRead) {
+    ParseScoreFile(bytes, hofNames, hofScores);
+  } else if (read == ScoreFileUnreadable && !ScoreFilePath().empty()) {
+    // The table shown is the default one, but the player's may still be in
+    // the file: say so, and keep the file from being replaced by a save.
+    keptFilePath = ScoreFilePath();
+    std::fprintf(stderr,
+                 "wimbolt: the hall of fame %s could not be read (%s); it is kept, and new entries are not "
+                 "saved\n",
+                 keptFilePath.c_str(), problem.c_str());
+  }
   SleepMs(508);
 }
 

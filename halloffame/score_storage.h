@@ -17,11 +17,14 @@ enum ScoreReadResult {
   ScoreFileMissing,     // there was no file; an empty one has been made
   ScoreFileUnreadable,  // something that is not a readable regular file is there
 };
-ScoreReadResult ReadScoreFile(std::string& bytes);
+// `problem`, when given, gets the reason a file could not be read.
+ScoreReadResult ReadScoreFile(std::string& bytes, std::string* problem = nullptr);
 
 // Writes bytes as the new score file through a flushed temporary file and a
-// rename. On failure the old file stays as it was, one line on standard
-// error says why, and the result is false.
+// rename; through a symbolic link in its place, the file the link leads to
+// is the one replaced. On failure the old file stays as it was, one line on
+// standard error says why, and the result is false. A file that LoadScores
+// could not read, or anything but a regular file, is never replaced.
 // Before writing, temporary files of earlier saves whose process is no
 // longer running are removed.
 bool WriteScoreFile(const std::string& bytes);

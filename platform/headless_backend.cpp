@@ -1,9 +1,10 @@
 // The headless backend: the same game with no display, keys from a script,
 // a fixed random seed, no sleeping, and a per-frame trace for the tests.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless.h"
@@ -73,7 +74,7 @@ void FlushRecord() {
 bool ConfigureHeadless(const HeadlessOptions& o) {
   options = o;
   if (trace) std::fclose(trace);
-  trace = options.tracePath.empty() ? nullptr : std::fopen(options.tracePath.c_str(), "w");
+  trace = options.tracePath.empty() ? nullptr : CreateOutputFile(options.tracePath);
   return options.tracePath.empty() || trace != nullptr;
 }
 
@@ -91,30 +92,40 @@ int KeyScriptScanCode(const std::string& name) {
   return 0;
 }
 
+namespace {
+// A frame number of the key script: decimal digits only, from 1 up.
+bool FrameNumber(const std::string& text, int& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const auto [stop, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return problem == std::errc() && stop == text.data() + text.size() && value >= 1;
+}
+}  // namespace
+
 bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out) {
-  std::istringstream in(line);
-  std::string range, keys;
-  if (!(in >> range >> keys)) return false;
-  const size_t dash = range.find('-');
-  try {
-    out.from = std::stoi(range.substr(0, dash));
-    out.to = dash == std::string::npos ? out.from : std::stoi(range.substr(dash + 1));
-  } catch (...) {
-    return false;
+  // Exactly two fields between blanks: the frames and the keys.
+  std::vector<std::string> fields;
+  for (size_t at = 0; (at = line.find_first_not_of(" \t", at)) != std::string::npos;) {
+    const size_t end = line.find_first_of(" \t", at);
+    fields.push_back(line.substr(at, end - at));  // to the end of the line when end is npos
+    at = end;
   }
-  if (out.from < 1 || out.to < out.from) return false;
+  if (fields.size() != 2) return false;
+  const std::string& range = fields[0];
+  const size_t dash = range.find('-');
+  if (!FrameNumber(range.substr(0, dash), out.from)) return false;
+  out.to = out.from;
+  if (dash != std::string::npos && !FrameNumber(range.substr(dash + 1), out.to)) return false;
+  if (out.to < out.from) return false;
   out.keys.clear();
-  size_t start = 0;
-  while (start <= keys.size()) {
+  const std::string& keys = fields[1];
+  for (size_t start = 0;;) {
     const size_t plus = keys.find('+', start);
-    const std::string name = keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
-    const int code = KeyScriptScanCode(name);
+    const int code = KeyScriptScanCode(keys.substr(start, plus == std::string::npos ? plus : plus - start));
     if (code == 0) return false;
     out.keys.push_back(code);
-    if (plus == std::string::npos) break;
+    if (plus == std::string::npos) return true;
     start = plus + 1;
   }
-  return true;
 }
 
 int HeadlessFramesPresented() { return presented; }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace wimbolt {
@@ -157,6 +158,10 @@ void ShutDownPlatform();
 }  // namespace wimbolt
 
 namespace wimbolt {
+// A file the test driver writes (trace, PNG captures): a regular file,
+// emptied, or a new one. Anything else in its place, such as a named pipe or
+// a device, gives null rather than a wait or a write into it.
+std::FILE* CreateOutputFile(const std::string& path);
 // PNG captures, for the test driver.
 bool WriteFramePng(const std::string& path);
 bool WriteSpritePng(int n, const std::string& path);

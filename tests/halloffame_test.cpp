@@ -22,6 +22,7 @@
 #include "halloffame/halloffame.h"
 #include "halloffame/score_file.h"
 #include "halloffame/score_storage.h"
+#include "platform/headless.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 #include "tests/support/driver.h"
@@ -36,6 +37,10 @@ struct Table {
   std::vector<int32_t> scores;
   bool operator==(const Table&) const = default;
 };
+
+void PrintTo(const Table& t, std::ostream* out) {
+  for (size_t i = 0; i < t.names.size(); ++i) *out << (i ? ", " : "") << ToUtf8(t.names[i]) << " " << t.scores[i];
+}
 
 const Table kDefaults{{u"bep", u"qvl", u"tud", u"gox", u"yas", u"fub", u"dwe", u"hoz", u"jin", u"pog"},
                       {550, 500, 450, 400, 350, 300, 250, 200, 150, 100}};
@@ -82,6 +87,79 @@ std::string JoinLines(const std::vector<std::string>& lines, const std::string& 
   std::string out;
   for (const std::string& l : lines) out += l + end;
   return out;
+}
+
+// Runs `step` with standard error going to a file, and gives what it wrote.
+template <typename Step>
+std::string StderrOf(Step step) {
+  std::fflush(stderr);
+  char name[] = "/tmp/wimbolt-stderr-XXXXXX";
+  const int file = mkstemp(name);
+  const int saved = dup(2);
+  dup2(file, 2);
+  step();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(file);
+  const std::string text = ReadBytes(name);
+  unlink(name);
+  return text;
+}
+
+// The score file's keys as the writer shows them: the number of a field
+// with value v is v * m + a, and the checksum of a table with sum T is
+// T * k + c. Found from two saved tables, so a test can build any file the
+// reader takes, including ones whose values play never reaches.
+struct FileKeys {
+  int64_t m[42] = {}, a[42] = {};  // by line, 2..41
+  int64_t k = 0, c = 0;
+  std::string signature;
+};
+
+FileKeys KeysFromTheWriter() {
+  Text names[11];
+  int32_t scores[11] = {};
+  const auto saved = [&](char16_t letter, int32_t value) {
+    for (int i = 1; i <= 10; ++i) names[i] = Text(3, letter), scores[i] = value;
+    return SplitCrLf(EncodeScoreFile(names, scores));
+  };
+  const std::vector<std::string> one = saved(1, 0), two = saved(2, 1);
+  FileKeys keys;
+  int64_t sumOne = 0, sumTwo = 0;
+  for (int line = 2; line <= 41; ++line) {
+    const int64_t x = std::stoll(one[size_t(line - 1)]), y = std::stoll(two[size_t(line - 1)]);
+    keys.m[line] = y - x;
+    keys.a[line] = line <= 31 ? x - keys.m[line] : x;  // letters hold 1 in `one`, scores 0
+    sumOne += line <= 31 ? x : 0;
+    sumTwo += line <= 31 ? y : 1;
+  }
+  const int64_t checkOne = std::stoll(one[41]), checkTwo = std::stoll(two[41]);
+  keys.k = (checkTwo - checkOne) / (sumTwo - sumOne);
+  keys.c = checkOne - keys.k * sumOne;
+  keys.signature = one[43];
+  return keys;
+}
+
+// A score file for the table, built from the keys alone.
+std::string ForgedFile(const FileKeys& keys, const Table& t) {
+  std::vector<std::string> lines(44);
+  uint32_t sum = 0;
+  for (int line = 2; line <= 41; ++line) {
+    const int i = (line - 2) % 10 + 1, field = (line - 2) / 10;
+    const std::u16string& name = t.names[size_t(i - 1)];
+    const int64_t value = field < 3 ? (size_t(field) < name.size() ? int64_t(name[size_t(field)]) : 0)
+                                    : int64_t(t.scores[size_t(i - 1)]);
+    const int64_t number = value * keys.m[line] + keys.a[line];
+    sum += uint32_t(field < 3 ? number : value);
+    lines[size_t(line - 1)] = std::to_string(number);
+  }
+  for (int i = 1; i <= 10; ++i)
+    for (int field = 0; field < 4; ++field) lines[0] += lines[size_t(10 * field + i)][0];
+  lines[41] = std::to_string(int64_t(int32_t(sum)) * keys.k + keys.c);
+  lines[42] = "Hiscores";
+  lines[43] = keys.signature;
+  return JoinLines(lines, "\r\n");
 }
 
 // Every test runs with its own empty data folder and the default table.
@@ -269,6 +347,144 @@ TEST_F(ScoreFileTest, ThingsThatAreNotARegularFileKeepTheDefaults) {
   SetTable(kDefaults);
   LoadScores();
   EXPECT_EQ(GetTable(), t);
+}
+
+TEST_F(ScoreFileTest, EveryTableTheReaderTakesComesBackFromASave) {
+  const FileKeys keys = KeysFromTheWriter();
+  ASSERT_EQ(ForgedFile(keys, kDefaults), SavedBytes(kDefaults)) << "the keys are read right";
+  Table highest{std::vector<std::u16string>(10, u"\uFFFF\uFFFF\uFFFF"), {}};
+  Table lowest{std::vector<std::u16string>(10, u"\u0001"), {}};
+  for (int i = 1; i <= 10; ++i) {
+    // The largest and smallest scores the reader's 32-bit decoding gives.
+    highest.scores.push_back(int32_t(INT32_MAX / keys.m[31 + i]));
+    lowest.scores.push_back(int32_t(INT32_MIN / keys.m[31 + i]));
+  }
+  Table pastWrap = kDefaults;  // a table sum whose checksum no longer fits in 32 bits
+  pastWrap.scores[0] = 2300000;
+  Table mixed = highest;
+  for (size_t i = 5; i < 10; ++i) mixed.scores[i] = lowest.scores[i], mixed.names[i] = u"z";
+  for (const Table& t : {highest, lowest, pastWrap, mixed}) {
+    const std::string forged = ForgedFile(keys, t);
+    ASSERT_EQ(LoadFrom(forged), t) << "the reader takes the file, score 1 " << t.scores[0];
+    SaveScores();
+    SetTable(kDefaults);
+    LoadScores();
+    EXPECT_EQ(GetTable(), t) << "score 1 " << t.scores[0];
+    EXPECT_EQ(ReadBytes(path), forged) << "score 1 " << t.scores[0];
+  }
+}
+
+TEST_F(ScoreFileTest, AFileThatCannotBeReadIsKeptAndSavesFail) {
+  fs::create_directories(folder);
+  const Table player{std::vector<std::u16string>(10, u"ply"), std::vector<int32_t>(10, 4321)};
+  const std::string playersFile = dataHome + "/players.dat";
+  WriteBytes(playersFile, SavedBytes(player));
+  struct Fixture {
+    const char* what;
+    void (*make)(const std::string& path, const std::string& playersFile);
+    bool asRootToo;
+  };
+  const Fixture fixtures[] = {
+      // /proc/self/mem is a regular file whose first bytes give an I/O error
+      // to every reader, root included.
+      {"a link to a file that gives an I/O error",
+       [](const std::string& p, const std::string&) { fs::create_symlink("/proc/self/mem", p); }, true},
+      {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, true},
+      {"a file without read permission",
+       [](const std::string& p, const std::string& f) {
+         fs::copy_file(f, p);
+         chmod(p.c_str(), 0200);
+       },
+       false},  // root reads it anyway
+  };
+  for (const Fixture& f : fixtures) {
+    if (!f.asRootToo && geteuid() == 0) continue;
+    f.make(path, playersFile);
+    const auto before = fs::symlink_status(path).type();
+    SetTable(kDefaults);
+    const std::string loadErrors = StderrOf([] { LoadScores(); });
+    EXPECT_EQ(GetTable(), kDefaults) << f.what;
+    EXPECT_EQ(std::count(loadErrors.begin(), loadErrors.end(), '\n'), 1) << f.what << ": " << loadErrors;
+    EXPECT_NE(loadErrors.find(path + " could not be read"), std::string::npos) << f.what << ": " << loadErrors;
+
+    InsertHallOfFameEntry(u"new", 5000);
+    const std::string saveErrors = StderrOf([] { SaveScores(); });
+    EXPECT_EQ(HeadlessWindowTitle(), " Saving score... failed") << f.what;
+    EXPECT_EQ(std::count(saveErrors.begin(), saveErrors.end(), '\n'), 1) << f.what << ": " << saveErrors;
+    EXPECT_NE(saveErrors.find("not saved"), std::string::npos) << f.what << ": " << saveErrors;
+    EXPECT_EQ(fs::symlink_status(path).type(), before) << f.what << ": the file is kept";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << f.what;
+    if (before == fs::file_type::regular) {
+      chmod(path.c_str(), 0600);
+      EXPECT_EQ(ReadBytes(path), SavedBytes(player)) << f.what;
+    }
+    fs::remove_all(path);
+  }
+
+  // A file that read badly at start-up and reads well later may hold the
+  // player's table: a save still leaves it alone.
+  fs::create_symlink("/proc/self/mem", path);
+  StderrOf([] { LoadScores(); });
+  fs::remove(path);
+  fs::copy_file(playersFile, path);
+  StderrOf([] { SaveScores(); });
+  EXPECT_EQ(HeadlessWindowTitle(), " Saving score... failed");
+  EXPECT_EQ(ReadBytes(path), SavedBytes(player));
+  // A missing file or one read well at start-up is saved as usual.
+  fs::remove(path);
+  EXPECT_EQ(StderrOf([] { LoadScores(); }), "");
+  SetTable(player);
+  EXPECT_EQ(StderrOf([] { SaveScores(); }), "");
+  EXPECT_EQ(HeadlessWindowTitle(), " Saving score...");
+  EXPECT_EQ(ReadBytes(path), SavedBytes(player));
+}
+
+TEST_F(ScoreFileTest, ASaveGoesThroughASymbolicLinkToTheFileItLeadsTo) {
+  fs::create_directories(folder);
+  const std::string elsewhere = dataHome + "/elsewhere";
+  fs::create_directories(elsewhere);
+  const Table before{std::vector<std::u16string>(10, u"old"), std::vector<int32_t>(10, 300)};
+  const Table after{std::vector<std::u16string>(10, u"new"), std::vector<int32_t>(10, 700)};
+  struct Case {
+    const char* what;
+    std::string link;     // the link at the score file's place
+    std::string target;   // the file the save must replace
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"a relative link", "../elsewhere/table.dat", elsewhere + "/table.dat", true},
+      {"an absolute link to a link", elsewhere + "/hop", elsewhere + "/table.dat", true},
+      {"a link to no file yet", elsewhere + "/new.dat", elsewhere + "/new.dat", false},
+  };
+  for (const Case& c : cases) {
+    if (c.targetExists) WriteBytes(c.target, SavedBytes(before));
+    fs::create_symlink(c.link, path);
+    if (c.link == elsewhere + "/hop") fs::create_symlink("table.dat", elsewhere + "/hop");
+    SetTable(kDefaults);
+    LoadScores();
+    EXPECT_EQ(GetTable(), c.targetExists ? before : kDefaults) << c.what;
+    SetTable(after);
+    EXPECT_EQ(StderrOf([] { SaveScores(); }), "") << c.what;
+    EXPECT_EQ(HeadlessWindowTitle(), " Saving score...") << c.what;
+    ASSERT_TRUE(fs::is_symlink(path)) << c.what;
+    EXPECT_EQ(fs::read_symlink(path), c.link) << c.what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target))) << c.what;
+    EXPECT_EQ(ReadBytes(c.target), SavedBytes(after)) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.what;
+    fs::remove(path);
+    for (const auto& entry : fs::directory_iterator(elsewhere)) fs::remove(entry.path());
+  }
+
+  // A link that has come to lead to a pipe since start-up is not written.
+  LoadScores();
+  fs::remove(path);  // the empty file the start made
+  ASSERT_EQ(mkfifo((elsewhere + "/pipe").c_str(), 0600), 0);
+  fs::create_symlink(elsewhere + "/pipe", path);
+  const std::string errors = StderrOf([] { SaveScores(); });
+  EXPECT_EQ(HeadlessWindowTitle(), " Saving score... failed");
+  EXPECT_NE(errors.find("is not a regular file"), std::string::npos) << errors;
+  EXPECT_TRUE(fs::is_fifo(elsewhere + "/pipe"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 }
 
 TEST_F(ScoreFileTest, ARejectedFileStaysUntilTheNextSaveWritesTheErrTable) {

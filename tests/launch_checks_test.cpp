@@ -1,17 +1,23 @@
 // What the two programs do with a start they cannot carry out: the game with
 // no display to show its window on, and the test driver with bad values.
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "tests/support/driver.h"
 
 namespace wimbolt {
@@ -60,37 +66,68 @@ TEST(TestDriver, RejectsValuesItCannotCarryOut) {
   const std::string dir = test::MakeTempDir();
   const std::string keys = dir + "/keys.txt";
   std::ofstream(keys) << "1 SPACE\n";
+  const std::string pipe = dir + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string dumpWithPipe = dir + "/dump";
+  fs::create_directory(dumpWithPipe);
+  ASSERT_EQ(mkfifo((dumpWithPipe + "/3.png").c_str(), 0600), 0);
+  const std::string f3 = "--frames 3 ";
   struct Case {
     std::string arguments;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {"--frames -1", "bad number for --frames"},
       {"--frames 0", "bad number for --frames"},
       {"--frames 4294967297", "bad number for --frames"},
       {"--frames 12x", "bad number for --frames"},
-      {"--seed abc", "bad number for --seed"},
-      {"--seed -5", "bad number for --seed"},
-      {"--seed 99999999999999999999", "bad number for --seed"},
-      {"--keys " + dir, "the key script must be a readable file"},
-      {"--keys /dev/zero", "the key script must be a readable file"},
-      {"--keys " + dir + "/missing.txt", "the key script must be a readable file"},
-      {"--start-score 100000", "--start-score above 99999 is only for --start-game-end"},
-      {"--start-score 2147483648 --start-game-end", "bad number for --start-score"},
-      {"--start-score -1", "bad number for --start-score"},
-      {"--start-lives 128", "bad number for --start-lives"},
-      {"--start-level 21", "bad number for --start-level"},
-      {"--trace /nonexistent-folder/trace.jsonl", "cannot write --trace file"},
-      {"--trace " + dir, "cannot write --trace file"},
-      {"--shot 2:/nonexistent-folder/shot.png", "cannot write --shot file"},
-      {"--shot 0:" + dir + "/shot.png", "bad number for --shot"},
+      {"--seed 5", "--frames is required"},
+      {f3 + "--seed abc", "bad number for --seed"},
+      {f3 + "--seed -5", "bad number for --seed"},
+      {f3 + "--seed 99999999999999999999", "bad number for --seed"},
+      {f3 + "--keys " + dir, "the key script must be a readable file"},
+      {f3 + "--keys /dev/zero", "the key script must be a readable file"},
+      {f3 + "--keys " + pipe, "the key script must be a readable file"},
+      {f3 + "--keys " + dir + "/missing.txt", "the key script must be a readable file"},
+      // A regular file that gives a read error to every reader, root included.
+      {f3 + "--keys /proc/self/mem", "cannot read the key script"},
+      {f3 + "--start-score 100000", "--start-score above 99999 is only for --start-game-end"},
+      {f3 + "--start-score 2147483648 --start-game-end", "bad number for --start-score"},
+      {f3 + "--start-score -1", "bad number for --start-score"},
+      {f3 + "--start-lives 127", "bad number for --start-lives"},
+      {f3 + "--start-lives 24", "bad number for --start-lives"},
+      {f3 + "--start-lives -2", "bad number for --start-lives"},
+      {f3 + "--start-lives 20 --start-score 20000", "gives more than 23 spare lives"},
+      {f3 + "--start-level 21", "bad number for --start-level"},
+      {f3 + "--trace /nonexistent-folder/trace.jsonl", "cannot write --trace file"},
+      {f3 + "--trace " + dir, "cannot write --trace file"},
+      {f3 + "--trace " + pipe, "cannot write --trace file"},
+      {f3 + "--trace /dev/null", "cannot write --trace file"},
+      {f3 + "--shot 2:/nonexistent-folder/shot.png", "cannot write --shot file"},
+      {f3 + "--shot 2:" + pipe, "cannot write --shot file"},
+      {f3 + "--shot 0:" + dir + "/shot.png", "bad number for --shot"},
       {"--frames 3 --shot 4:" + dir + "/shot.png", "--shot 4 lies after the last frame"},
+      {"--dump-sprites " + pipe, "is not a folder"},
+      {"--dump-sprites " + keys, "is not a folder"},
+      {"--dump-sprites " + dumpWithPipe, "cannot write --dump-sprites file " + dumpWithPipe + "/3.png"},
+      // Nothing is settled silently.
+      {f3 + "--frames 4", "--frames is given twice"},
+      {f3 + "--seed 1 --seed 2", "--seed is given twice"},
+      {f3 + "--keys " + keys + " --keys " + keys, "--keys is given twice"},
+      {f3 + "--trace " + dir + "/a --trace " + dir + "/b", "--trace is given twice"},
+      {f3 + "--start-game-end --start-game-end", "--start-game-end is given twice"},
+      {f3 + "--shot 2:" + dir + "/a.png --shot 2:" + dir + "/b.png", "--shot 2 is given twice"},
+      {f3 + "--completed", "--completed needs --start-game-end"},
+      {f3 + "--start-game-end --start-level 3", "--start-game-end and --start-level exclude each other"},
   };
   for (const Case& c : cases) {
-    const Outcome o = RunCommand("'" WIMBOLT_HEADLESS_BINARY "' --frames 3 --keys " + keys + " " + c.arguments);
-    EXPECT_EQ(o.exitCode, 2) << c.arguments << ": " << o.output;
+    const Outcome o = RunCommand("XDG_DATA_HOME=" + dir + " '" WIMBOLT_HEADLESS_BINARY "' " + c.arguments);
+    EXPECT_EQ(o.exitCode, 2) << c.arguments << ": " << o.output;  // 124 would be a run that hangs
     EXPECT_NE(o.output.find(c.message), std::string::npos) << c.arguments << ": " << o.output;
   }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_fifo(dumpWithPipe + "/3.png"));
+
   // A key script larger than any real one is refused before it is read.
   const std::string big = dir + "/big.txt";
   std::ofstream(big).close();
@@ -101,24 +138,95 @@ TEST(TestDriver, RejectsValuesItCannotCarryOut) {
 
   // Good values still run, and each shot asked for is written.
   const Outcome good = RunCommand("XDG_DATA_HOME=" + dir + " '" WIMBOLT_HEADLESS_BINARY
-                           "' --frames 3 --seed 18446744073709551615 --start-score 99999 --keys " + keys +
-                           " --shot 2:" + dir + "/shot.png --trace " + dir + "/trace.jsonl");
+                                  "' --frames 3 --seed 18446744073709551615 --start-score 99999 --start-lives 3 --keys " +
+                                  keys + " --shot 2:" + dir + "/shot.png --shot 3:" + dir + "/shot3.png --trace " + dir +
+                                  "/trace.jsonl");
   EXPECT_EQ(good.exitCode, 0) << good.output;
   EXPECT_TRUE(fs::exists(dir + "/shot.png"));
+  EXPECT_TRUE(fs::exists(dir + "/shot3.png"));
   fs::remove_all(dir);
 }
 
-TEST(TestDriver, AFailedWriteEndsTheRunWithAnError) {
-  // /dev/full takes no byte; without the device (some sandboxes lack it) the
-  // runs below would create a plain file in its place.
-  struct stat st;
-  if (stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode)) GTEST_SKIP() << "no /dev/full device";
+TEST(TestDriver, KeyScriptLinesAreReadStrictly) {
   const std::string dir = test::MakeTempDir();
-  const Outcome full = RunCommand("XDG_DATA_HOME=" + dir + " '" WIMBOLT_HEADLESS_BINARY
-                           "' --frames 3 --trace /dev/full");
-  EXPECT_EQ(full.exitCode, 1) << full.output;
-  EXPECT_NE(full.output.find("writing the trace to /dev/full failed"), std::string::npos) << full.output;
+  const std::string keys = dir + "/keys.txt";
+  const char* bad[] = {"1x A",   "1-2-3 A", "+1 A",  "1 A B C", "-1 A",          "1- A",    "-2 A",
+                       "0 A",    "2-1 A",   "1",     "1 A+",    "1 +A",          "1 A++B",  "1 FOO",
+                       "1 a\tb", "1,2 A",  "1 AB",  " # 1 A",  "99999999999 A", "1-0x2 A", "１ A"};
+  for (const char* line : bad) {
+    // Comments and blank lines count as lines.
+    std::ofstream(keys) << "1 SPACE\n# a comment\n\n" << line << "\n2 A\n";
+    const Outcome o = RunCommand("'" WIMBOLT_HEADLESS_BINARY "' --frames 3 --keys " + keys);
+    EXPECT_EQ(o.exitCode, 2) << line << ": " << o.output;
+    EXPECT_NE(o.output.find("bad key script line 4"), std::string::npos) << line << ": " << o.output;
+  }
+  // What the format allows: blanks around the two fields, CR LF line ends,
+  // several keys joined by "+".
+  std::ofstream(keys) << "1 SPACE\r\n  2-3\tLEFT+UP+A  \r\n#x\r\n4-4 z\r\n";
+  const Outcome o = RunCommand("XDG_DATA_HOME=" + dir + " '" WIMBOLT_HEADLESS_BINARY "' --frames 3 --keys " + keys);
+  EXPECT_EQ(o.exitCode, 0) << o.output;
+  HeadlessKeyRange range;
+  ASSERT_TRUE(ParseKeyScriptLine("  2-3\tLEFT+UP+A  ", range));
+  EXPECT_EQ(range.from, 2);
+  EXPECT_EQ(range.to, 3);
+  EXPECT_EQ(range.keys, (std::vector<int>{KEY_LEFT, KEY_UP, LetterScanCode('A')}));
+  fs::remove_all(dir);
+}
 
+// The start values lie within what a game reaches: the most spare lives,
+// with every extra life of the start score given, stay 23 and never wrap.
+TEST(TestDriver, StartLivesAndScoreStayWithinAGame) {
+  test::RunOptions o;
+  o.startLevel = 1;
+  o.hasLives = true;
+  o.startLives = 4;
+  o.hasScore = true;
+  o.startScore = 99999;
+  o.frames = 40;
+  const test::RunResult r = test::RunHeadless(o);
+  ASSERT_EQ(r.exitCode, 0);
+  int most = INT_MIN, least = INT_MAX;
+  for (const test::Json& f : r.frames) {
+    most = std::max(most, f["livesLeft"].Int());
+    least = std::min(least, f["livesLeft"].Int());
+  }
+  EXPECT_EQ(most, 23);
+  EXPECT_GE(least, 4);
+}
+
+// Outputs open without waiting: a named pipe or a device put in a file's
+// place after the driver looked gives a failed write, not a hang.
+TEST(TestDriver, OutputFilesAreOnlyRegularOrNewFiles) {
+  alarm(20);  // an open that waits for a reader ends the test here
+  const std::string dir = test::MakeTempDir();
+  const std::string pipe = dir + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(CreateOutputFile(pipe), nullptr);
+  EXPECT_EQ(CreateOutputFile(dir), nullptr);
+  EXPECT_EQ(CreateOutputFile("/dev/null"), nullptr);
+  EXPECT_FALSE(WriteFramePng(pipe));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  std::ofstream(dir + "/old.txt") << "old contents";
+  for (const std::string& path : {dir + "/old.txt", dir + "/new.txt"}) {
+    std::FILE* f = CreateOutputFile(path);
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs("x", f);
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(fs::file_size(path), 1u) << path;
+  }
+  fs::remove_all(dir);
+  alarm(0);
+}
+
+TEST(TestDriver, AFailedWriteEndsTheRunWithAnError) {
+  // Files of the run may not grow past one block, and the size signal is
+  // ignored, so the trace's writes fail.
+  const std::string dir = test::MakeTempDir();
+  const Outcome full = RunCommand("XDG_DATA_HOME=" + dir + " sh -c \"ulimit -f 1; trap '' XFSZ; exec '" +
+                                  WIMBOLT_HEADLESS_BINARY "' --frames 3 --trace " + dir + "/trace.jsonl\"");
+  EXPECT_EQ(full.exitCode, 1) << full.output;
+  EXPECT_NE(full.output.find("writing the trace to " + dir + "/trace.jsonl failed"), std::string::npos)
+      << full.output;
   fs::remove_all(dir);
 }
 

@@ -649,7 +649,7 @@ void PlayLevelToItsEnd(int level, int seed, RunResult& r, int& last) {
   RunOptions o;
   o.startLevel = level;
   o.hasLives = true;
-  o.startLives = 100;
+  o.startLives = 23;  // the most a game holds
   o.seed = seed;
   bool cleared = false;
   for (int round = 0; round < 40 && !cleared; ++round) {

@@ -1,15 +1,19 @@
 // The test driver: the real game on the headless backend, with scripted
 // keys, a fixed seed, a per-frame trace, screenshots and a sprite dump.
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/headless.h"
@@ -21,9 +25,10 @@ namespace {
 [[noreturn]] void Usage(const char* message) {
   std::fprintf(stderr,
                "wimbolt-headless: %s\n"
-               "usage: wimbolt-headless [--seed N] [--keys FILE] [--frames N] [--trace FILE]\n"
-               "       [--shot N:FILE.png]... [--start-level N] [--start-score N]\n"
-               "       [--start-lives N] [--dump-sprites DIR] [--start-game-end [--completed]]\n",
+               "usage: wimbolt-headless --frames N [--seed N] [--keys FILE] [--trace FILE]\n"
+               "       [--shot N:FILE.png]... [--start-level N | --start-game-end [--completed]]\n"
+               "       [--start-score N] [--start-lives N]\n"
+               "       wimbolt-headless --dump-sprites DIR\n",
                message);
   std::exit(2);
 }
@@ -43,49 +48,97 @@ T Number(const char* text, const char* option, T min, T max) {
 }
 
 // A file the run will write: its folder must exist and take new files, and
-// the path must not name a folder or a file that cannot be written.
+// the path must name a new file or a regular file that can be written; a
+// named pipe or a device would block the run or swallow its output.
 void CheckWritable(const std::string& path, const char* option) {
   const size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string what = std::string("cannot write ") + option + " file " + path;
   struct stat st, folder;
-  if (path.empty() || path.back() == '/' ||
-      (stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || access(path.c_str(), W_OK) != 0)) ||
-      stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) || access(dir.c_str(), W_OK | X_OK) != 0)
-    Usage((std::string("cannot write ") + option + " file " + path).c_str());
+  if (path.empty() || path.back() == '/' || stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
+      access(dir.c_str(), W_OK | X_OK) != 0)
+    Usage((what + ": no folder to make it in").c_str());
+  if (stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || access(path.c_str(), W_OK) != 0))
+    Usage((what + ": not a new or writable regular file").c_str());
 }
 
-// The key script: a regular file of at most 1 MiB.
-constexpr long long kMaxKeyScriptBytes = 1 << 20;
+// The sprite dump's folder: a folder or a new path, with no picture name in
+// it taken by anything but a regular file.
+void CheckDumpFolder(const std::string& dir) {
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0) return;  // made by the dump
+  if (!S_ISDIR(st.st_mode)) Usage(("--dump-sprites " + dir + " is not a folder").c_str());
+  DIR* folder = opendir(dir.c_str());
+  if (folder == nullptr) return;  // the dump says it cannot write there
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    const size_t dot = name.find('.');
+    if (dot == 0 || dot == std::string::npos || name.substr(dot) != ".png" ||
+        name.find_first_not_of("0123456789") != dot)
+      continue;
+    struct stat picture;
+    if (stat((dir + "/" + name).c_str(), &picture) == 0 && !S_ISREG(picture.st_mode))
+      Usage(("cannot write --dump-sprites file " + dir + "/" + name + ": not a new or writable regular file")
+                .c_str());
+  }
+  closedir(folder);
+}
+
+// The key script: a regular file of at most 1 MiB, read whole.
+constexpr size_t kMaxKeyScriptBytes = 1 << 20;
+
+std::string ReadKeyScript(const char* path) {
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) Usage("the key script must be a readable file");
+  if (size_t(st.st_size) > kMaxKeyScriptBytes) Usage("the key script is larger than 1 MiB");
+  std::string bytes(kMaxKeyScriptBytes + 1, '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Usage((std::string("cannot read the key script: ") + std::strerror(errno)).c_str());
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  close(fd);
+  if (got > kMaxKeyScriptBytes) Usage("the key script is larger than 1 MiB");
+  bytes.resize(got);
+  return bytes;
+}
+
+// The most spare lives a game holds: 4 at its start and one more per 5000
+// points up to the 99999 a game can score.
+constexpr int kMostLives = 4 + 99999 / 5000;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   wimbolt::HeadlessOptions options;
   options.stateJson = wimbolt::StateBlockJson;
+  std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> const char* {
       if (i + 1 >= argc) Usage((arg + " needs a value").c_str());
       return argv[++i];
     };
+    // Only --shot may come more than once, for different frames.
+    if (arg != "--shot" && !given.insert(arg).second) Usage((arg + " is given twice").c_str());
     if (arg == "--seed") {
       options.seed = Number<uint64_t>(value(), "--seed", 0, UINT64_MAX);
     } else if (arg == "--keys") {
-      const char* path = value();
-      struct stat st;
-      if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) Usage("the key script must be a readable file");
-      if (st.st_size > kMaxKeyScriptBytes) Usage("the key script is larger than 1 MiB");
-      std::ifstream in(path);
-      if (!in) Usage("cannot read the key script");
+      std::istringstream in(ReadKeyScript(value()));
       std::string line;
       int lineNumber = 0;
       while (std::getline(in, line)) {
         ++lineNumber;
         if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.back() == '\r') line.pop_back();
         wimbolt::HeadlessKeyRange range;
         if (!wimbolt::ParseKeyScriptLine(line, range))
-          Usage(("bad key script line " + std::to_string(lineNumber)).c_str());
+          Usage(("bad key script line " + std::to_string(lineNumber) + " (FROM[-TO] KEY[+KEY...]): " + line)
+                    .c_str());
         options.keys.push_back(range);
       }
     } else if (arg == "--frames") {
@@ -99,7 +152,9 @@ int main(int argc, char** argv) {
       if (colon == std::string::npos) Usage("--shot takes N:FILE.png");
       const std::string file = shot.substr(colon + 1);
       CheckWritable(file, "--shot");
-      options.shots[int(Number<int>(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX))] = file;
+      const int frame = int(Number<int>(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX));
+      if (!options.shots.emplace(frame, file).second)
+        Usage(("--shot " + std::to_string(frame) + " is given twice").c_str());
     } else if (arg == "--start-level") {
       wimbolt::testEntry.level = int(Number<int>(value(), "--start-level", 1, 20));
     } else if (arg == "--start-score") {
@@ -107,8 +162,8 @@ int main(int argc, char** argv) {
       wimbolt::testEntry.score = int(Number<int>(value(), "--start-score", 0, INT32_MAX));
     } else if (arg == "--start-lives") {
       wimbolt::testEntry.hasLives = true;
-      // The lives counter is one signed byte.
-      wimbolt::testEntry.lives = int(Number<int>(value(), "--start-lives", INT8_MIN, INT8_MAX));
+      // From -1, a game that is over, to the most a game holds.
+      wimbolt::testEntry.lives = int(Number<int>(value(), "--start-lives", -1, kMostLives));
     } else if (arg == "--start-game-end") {
       wimbolt::testEntry.gameEnd = true;
     } else if (arg == "--completed") {
@@ -116,14 +171,27 @@ int main(int argc, char** argv) {
     } else if (arg == "--dump-sprites") {
       wimbolt::testEntry.dumpSprites = true;
       wimbolt::testEntry.dumpDir = value();
+      CheckDumpFolder(wimbolt::testEntry.dumpDir);
     } else {
       Usage(("unknown option " + arg).c_str());
     }
   }
+  const wimbolt::TestEntry& entry = wimbolt::testEntry;
+  // Every run but the sprite dump goes on until its last frame: the title
+  // has no key that ends the game.
+  if (options.frameLimit == 0 && !entry.dumpSprites) Usage("--frames is required");
+  if (entry.completed && !entry.gameEnd) Usage("--completed needs --start-game-end");
+  if (entry.gameEnd && entry.level != 0) Usage("--start-game-end and --start-level exclude each other");
   // A level starts from a score the game can reach; only the game-end screen,
   // which limits the score to 99999 itself, takes a larger one.
-  if (wimbolt::testEntry.hasScore && wimbolt::testEntry.score > 99999 && !wimbolt::testEntry.gameEnd)
+  if (entry.hasScore && entry.score > 99999 && !entry.gameEnd)
     Usage("--start-score above 99999 is only for --start-game-end");
+  // The level's set-up gives the extra lives of the start score at once; with
+  // them the lives stay within what a game holds.
+  if (entry.hasLives && entry.hasScore && !entry.gameEnd && entry.lives + entry.score / 5000 > kMostLives)
+    Usage(("--start-lives " + std::to_string(entry.lives) + " with --start-score " + std::to_string(entry.score) +
+           " gives more than " + std::to_string(kMostLives) + " spare lives, the most a game holds")
+              .c_str());
   for (const auto& [frame, file] : options.shots)
     if (options.frameLimit > 0 && frame > options.frameLimit)
       Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());

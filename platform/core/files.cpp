@@ -100,6 +100,15 @@ void WriteTextLine(const Text& text) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) writeFailed = true;
 }
 
+std::FILE* CreateOutputFile(const std::string& path) {
+  std::FILE* out = OpenRegular(path, O_WRONLY | O_CREAT, "wb");
+  if (out && ftruncate(fileno(out), 0) != 0) {
+    std::fclose(out);
+    out = nullptr;
+  }
+  return out;
+}
+
 bool CloseTextFile() {
   if (!file) return false;
   bool ok = !writeFailed;

@@ -1,6 +1,7 @@
 // PNG captures of the frame and of sprites (test driver and sprite dump).
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -15,7 +16,10 @@ bool WritePng(const std::string& path, int w, int h, bool alpha, const std::vect
   image.width = unsigned(w);
   image.height = unsigned(h);
   image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+  std::FILE* out = CreateOutputFile(path);
+  if (out == nullptr) return false;
+  const bool written = png_image_write_to_stdio(&image, out, 0, pixels.data(), 0, nullptr) != 0;
+  return std::fclose(out) == 0 && written;
 }
 
 bool WriteFramePng(const std::string& path) {
