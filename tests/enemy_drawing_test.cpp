@@ -1,8 +1,9 @@
 // What every level draws of its five enemies, frame by frame: the sprite of
 // each enemy in each animation frame (the shared 1, 2, 3, 2, 1 cycle with its
 // 19-frame period, the per-enemy frame orders of levels 7 and 18), the draw
-// offset below the enemy's position, level 4's tints, and the opacity of the
-// playfield fade, in, and out once the level is cleared. Read from the
+// offset below the enemy's position, level 4's tints, the opacity of the
+// playfield fade, in, and out once the level is cleared, and the drawing
+// order: enemies 1 to 5 in a row, the hero right after them. Read from the
 // headless backend's draw record with the engine run in-process.
 #include <gtest/gtest.h>
 
@@ -108,12 +109,21 @@ TEST_P(EnemyDrawing, SpritesOffsetTintsAndFade) {
       for (int i = 1; i <= 11; ++i) appleXList[i] = appleYList[i] = 800;
     int32_t x[6], y[6];
     for (int k = 1; k <= 5; ++k) x[k] = enemyX[k], y[k] = enemyY[k];
-    const int fade = playfieldFade;
+    const int fade = playfieldFade, hx = heroX, hy = heroY;
     const int next = RunLevelFrameForBenchmark();
+    const std::vector<HeadlessDraw> drawn = TakeHeadlessDraws();
     std::vector<HeadlessDraw> enemies;
-    for (const HeadlessDraw& d : TakeHeadlessDraws())
-      if (d.sprite >= 0 && d.sprite < kMaxSpriteNumber && ours[size_t(d.sprite)]) enemies.push_back(d);
+    size_t last = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i].sprite >= 0 && drawn[i].sprite < kMaxSpriteNumber && ours[size_t(drawn[i].sprite)]) {
+        enemies.push_back(drawn[i]);
+        last = i;
+      }
     ASSERT_EQ(enemies.size(), 5u) << "frame " << n;
+    // One after the other, and the hero next, over them.
+    ASSERT_LT(last + 1, drawn.size());
+    EXPECT_EQ(drawn[last - 4].sprite, enemies[0].sprite) << "frame " << n;
+    EXPECT_TRUE(drawn[last + 1].x == hx && drawn[last + 1].y == hy) << "frame " << n;
     const int shown = AnimFrameShown(n, startIndex);
     sawFrame[shown] = true;
     if (fade > 0 && fade < 255) sawFaintFrame = true;

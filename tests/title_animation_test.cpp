@@ -1,4 +1,5 @@
 // The animations of the first title visit as drawn, frame by frame: the
+// loading picture's fade and the pulsing "LOADING..."; the
 // stars standing still through the loading screen and drifting at 3, 2 and
 // 1 px per frame in the menu, returning beyond the right edge; the corner
 // icon's 2178-frame cycle; the comet's sweeps between x 226 and 579; the
@@ -108,6 +109,51 @@ TEST_F(TitleAnimations, StarsStandThroughLoadingAndDriftInTheMenu) {
     }
     EXPECT_GT(returns, layer.count / 2);
   }
+  // The stars are the first thing of every frame: near, then middle, then far.
+  for (int n = 1; n <= kFrames; ++n) {
+    const Frame& all = (*frames)[size_t(n)];
+    ASSERT_GE(all.size(), 101u);
+    for (size_t i = 0; i < 101; ++i)
+      ASSERT_EQ(all[i].sprite, i < 11 ? 3001 : i < 36 ? 3002 : 3003) << "frame " << n << " draw " << i;
+  }
+}
+
+// The picture and caption fade in over frames 3 to 177, hold at 255 and fade
+// out over frames 752 to 927; "LOADING..." pulses by 2 per frame from 177.
+TEST_F(TitleAnimations, LoadingPictureFadeAndPulsingText) {
+  struct Point { int frame, opacity; };
+  const Point points[] = {{1, 0}, {2, 0}, {3, 1}, {4, 3}, {5, 4}, {178, 255}, {751, 255}, {752, 254}, {927, 1}};
+  for (const Point& p : points) {
+    SCOPED_TRACE("frame " + std::to_string(p.frame));
+    const Frame picture = Of(p.frame, 900), caption = Of(p.frame, 998);
+    ASSERT_EQ(picture.size(), 1u);
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_TRUE(picture[0].x == 220 && picture[0].y == 0 && caption[0].x == 9 && caption[0].y == 494);
+    EXPECT_EQ(picture[0].opacity, p.opacity);
+    EXPECT_EQ(caption[0].opacity, p.opacity);
+  }
+  int high = 0, low = 255, highAfterFirstFall = 0;
+  for (int n = 1; n <= kLastLoadingFrame; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    const int fade = Of(n, 900).at(0).opacity, before = n > 1 ? Of(n - 1, 900).at(0).opacity : 0;
+    if (n > 3 && n <= 178) { EXPECT_GT(fade, before); }
+    if (n > 178 && n <= 751) { EXPECT_EQ(fade, 255); }
+    if (n > 752) { EXPECT_LT(fade, before); }
+    const Frame text = Of(n, 1012);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_TRUE(text[0].x == 635 && text[0].y == 31 && text[0].tinted && text[0].tint == MakeColour(221, 223, 227));
+    const int v = text[0].opacity;
+    if (n == 1) { EXPECT_EQ(v, 177); }
+    if (n == 2) { EXPECT_EQ(v, 179); }
+    if (n > 1) { EXPECT_LE(std::abs(v - Of(n - 1, 1012)[0].opacity), 2); }
+    high = std::max(high, v);
+    low = std::min(low, v);
+    if (low == 0) highAfterFirstFall = std::max(highAfterFirstFall, v);
+  }
+  EXPECT_EQ(high, 253);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(highAfterFirstFall, 252);
+  EXPECT_TRUE(Of(kLastLoadingFrame + 1, 900).empty() && Of(kLastLoadingFrame + 1, 1012).empty());
 }
 
 TEST_F(TitleAnimations, CornerIconCycle) {
