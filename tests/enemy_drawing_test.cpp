@@ -36,6 +36,8 @@ struct EnemyLook {
   bool tinted;
 };
 
+void PrintTo(const EnemyLook& look, std::ostream* out) { *out << "level " << look.level; }
+
 // Five enemies owning consecutive three-sprite sets from `first`.
 constexpr std::array<int, 5> Sets(int first) {
   return {first, first + 3, first + 6, first + 9, first + 12};
