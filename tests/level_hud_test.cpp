@@ -5,6 +5,7 @@
 // Read from the headless backend's draw record with the engine in-process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "levels/layout.h"
 #include "platform/headless.h"
 #include "shell/registry.h"
+#include "shell/screens.h"
 #include "shell/state.h"
 
 namespace wimbolt {
@@ -141,6 +143,35 @@ TEST_F(LevelHud, StepMarkerFollowsTheBonus) {
       }
     EXPECT_EQ(markers, 1);
   }
+}
+
+// P in frame 100 pauses and P in frame 110 goes on: frames 101 to 110 show
+// the PAUSE picture over everything, and nothing else of them changes.
+TEST_F(LevelHud, PausedFramesShowThePausePictureOverAStillFrame) {
+  const int base = HeadlessFramesPresented();
+  HeadlessOptions o;
+  o.recordDraws = true;
+  o.frameLimit = base + 115;
+  o.keys = {{base + 100, base + 100, {KEY_P}}, {base + 110, base + 110, {KEY_P}}};
+  ConfigureHeadless(o);
+  SeedRandom(4);
+  livesLeft = 4;
+  EXPECT_EQ(PlayLevel(2), QuitProgram);
+  std::vector<std::vector<Want>> frames(116);
+  for (const HeadlessDraw& d : TakeHeadlessDraws())
+    if (d.frame - base >= 1 && d.frame - base <= 115)
+      frames[size_t(d.frame - base)].push_back({d.sprite, d.x, d.y, d.opacity, d.tinted ? d.tint : 0});
+  const Want pause{8944, 359, 289, 240, 0};
+  for (int n = 1; n <= 115; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    const std::vector<Want>& f = frames[size_t(n)];
+    ASSERT_FALSE(f.empty());
+    const bool paused = n >= 101 && n <= 110;
+    EXPECT_EQ(f.back() == pause, paused);
+    EXPECT_EQ(std::count(f.begin(), f.end(), pause), paused ? 1 : 0);
+    if (n > 101 && paused) { EXPECT_EQ(f, frames[101]); }
+  }
+  EXPECT_NE(frames[111], frames[112]);  // running again
 }
 
 }  // namespace

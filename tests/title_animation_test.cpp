@@ -44,7 +44,9 @@ class TitleAnimations : public ::testing::Test {
     screenHeight = 551;
     soundOn = 1;
     loadingTextIntensity = 177;
-    for (int i = 1; i <= 10; ++i) hofNames[i] = u"abc", hofScores[i] = 600 - 50 * i;
+    static const char16_t* const kNames[11] = {u"",    u"bep", u"qvl", u"tud", u"gox", u"yas",
+                                               u"fub", u"dwe", u"hoz", u"jin", u"pog"};
+    for (int i = 1; i <= 10; ++i) hofNames[i] = kNames[i], hofScores[i] = 600 - 50 * i;
     SeedRandom(11);
     HeadlessOptions o;
     o.recordDraws = true;
@@ -319,6 +321,56 @@ TEST_F(TitleAnimations, EnemyPairAndPromptStepEvery27Frames) {
     }
     prompt = promptDraw[0].tint;
   }
+}
+
+// Frame 1200 of the first visit, the emblem at full brightness and line 48
+// in grey 132: the menu's draw table item by item, after the 101 stars
+// (the prompt's colour and the enemy pair are the tests above).
+TEST_F(TitleAnimations, MenuFrameDrawsItsTableInOrder) {
+  struct Want {
+    int sprite, x, y, opacity;
+    uint32_t tint;  // 0: no tint
+    bool operator==(const Want&) const = default;
+  };
+  const uint32_t yellow = MakeColour(213, 223, 124);
+  std::vector<Want> want = {
+      {63, 306, 28, 229, 0},
+      {405, 272, 107, 255, MakeColour(221, 223, 227)},
+      {62, 235, 164, 254, MakeColour(114, 177, 75)},
+      {403, 80, 227, 254, 0},
+      {406, 725, 525, 254, MakeColour(62, 59, 51)},
+      {807, 698, 523, 219, 0},
+      {457, 219, 275, 255, MakeColour(132, 132, 132)},
+      {404, 289, 302, 254, 0},
+  };
+  // The default table: "bep" 550 down to "pog" 100; the first, second and
+  // last letter of each name, then the score digits.
+  const char* names[10] = {"bep", "qvl", "tud", "gox", "yas", "fub", "dwe", "hoz", "jin", "pog"};
+  for (int i = 1; i <= 10; ++i)
+    for (int k = 0; k < 3; ++k) want.push_back({20 + names[i - 1][k] - 'a', 261 + 14 * k, 320 + 15 * i, 252, yellow});
+  for (int i = 1; i <= 10; ++i) {
+    const std::string digits = std::to_string(600 - 50 * i);
+    for (size_t k = 0; k < digits.size(); ++k)
+      want.push_back({10 + digits[k] - '0', 469 + 14 * int(k), 320 + 15 * i, 252, yellow});
+  }
+  want.push_back({343, 14, 508, 240, 0});  // sound on
+
+  const Frame& all = (*frames)[1200];
+  ASSERT_GT(all.size(), 101u);
+  std::vector<Want> got;
+  for (size_t i = 101; i < all.size(); ++i) {
+    const HeadlessDraw& d = all[i];
+    if (d.opaque) continue;
+    if (d.sprite == 402) {
+      EXPECT_TRUE(d.x == 199 && d.y == 525 && d.opacity == 254 && d.tinted);
+      continue;
+    }
+    got.push_back({d.sprite, d.x, d.y, d.opacity, d.tinted ? d.tint : 0});
+  }
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i)
+    EXPECT_TRUE(got[i] == want[i]) << "item " << i << ": sprite " << got[i].sprite << " at " << got[i].x << ","
+                                   << got[i].y << " opacity " << got[i].opacity << " tint " << got[i].tint;
 }
 
 }  // namespace
