@@ -30,5 +30,7 @@ void BackendCloseWindow();
 void BackendShutDown();
 // Test-driver hooks; the SDL backend ignores them.
 void BackendNoteSound(const char* operation, int sound, int value);
+// Every sprite draw as asked for, before clipping (tint as MakeColour packs it).
+void BackendNoteDraw(int sprite, int x, int y, int opacity, bool tinted, uint32_t tint, bool opaque);
 
 }  // namespace wimbolt

@@ -20,6 +20,7 @@ struct HeadlessOptions {
   std::string tracePath;
   std::map<int, std::string> shots;    // frame -> PNG path
   std::string (*stateJson)() = nullptr;
+  bool recordDraws = false;            // keep every sprite draw for TakeHeadlessDraws
 };
 
 // False when the trace file cannot be opened for writing.
@@ -34,5 +35,17 @@ int HeadlessFramesPresented();
 std::string HeadlessWindowTitle();
 // Milliseconds the game asked to sleep so far.
 int64_t HeadlessSleptMs();
+
+// One sprite draw as the game asked for it, clipped or not, opacity 0 included.
+struct HeadlessDraw {
+  int frame;        // the frame it went into: frames presented before it + 1
+  int sprite, x, y, opacity;
+  bool tinted;
+  uint32_t tint;    // r + g*256 + b*65536, when tinted
+  bool opaque;      // DrawSpriteOpaque: see-through pixels drawn black
+};
+// The draws recorded since the last call (or since ConfigureHeadless) while
+// the options ask for them, in drawing order; the record starts empty again.
+std::vector<HeadlessDraw> TakeHeadlessDraws();
 
 }  // namespace wimbolt

@@ -21,6 +21,7 @@ int presented = 0;
 int64_t sleptMs = 0;
 const char* runningScreen = "";
 std::FILE* trace = nullptr;
+std::vector<HeadlessDraw> draws;  // the draw record, while options.recordDraws
 
 // The record of the frame pass under way.
 bool recordPending = false;
@@ -73,6 +74,7 @@ void FlushRecord() {
 
 bool ConfigureHeadless(const HeadlessOptions& o) {
   options = o;
+  draws.clear();
   if (trace) std::fclose(trace);
   trace = options.tracePath.empty() ? nullptr : CreateOutputFile(options.tracePath);
   return options.tracePath.empty() || trace != nullptr;
@@ -208,6 +210,17 @@ void BackendNoteSound(const char* operation, int sound, int value) {
   recordSounds += "[\"" + std::string(operation) + "\"," + std::to_string(sound);
   if (std::string(operation) == "volume") recordSounds += "," + std::to_string(value);
   recordSounds += "]";
+}
+
+// ---- the draw record ---------------------------------------------------------
+void BackendNoteDraw(int sprite, int x, int y, int opacity, bool tinted, uint32_t tint, bool opaque) {
+  if (options.recordDraws) draws.push_back({presented + 1, sprite, x, y, opacity, tinted, tint, opaque});
+}
+
+std::vector<HeadlessDraw> TakeHeadlessDraws() {
+  std::vector<HeadlessDraw> taken;
+  taken.swap(draws);
+  return taken;
 }
 
 }  // namespace wimbolt

@@ -66,6 +66,7 @@ int ScanCodeFor(SDL_Scancode s) {
 void NoteRunningScreen(const char*) {}
 void EndFramePass() {}
 void BackendNoteSound(const char*, int, int) {}
+void BackendNoteDraw(int, int, int, int, bool, uint32_t, bool) {}
 
 namespace {
 [[noreturn]] void NoWindow(const char* why) {

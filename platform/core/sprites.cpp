@@ -89,6 +89,7 @@ void ComposeUnscaled(const Sprite& s, int x, int y, int x0, int y0, int x1, int 
 // The one drawing routine: nearest-neighbour scaling to the displayed size,
 // clipping, opacity, optional tint, optionally transparent pixels as black.
 void Compose(int n, int x, int y, int opacity, bool tinted, uint32_t tint, bool opaque) {
+  BackendNoteDraw(n, x, y, opacity, tinted, tint, opaque);
   const Sprite* s = Find(n);
   if (!s || s->width == 0 || s->height == 0) return;
   opacity = std::clamp(opacity, 0, 255);
