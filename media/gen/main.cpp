@@ -164,7 +164,7 @@ bool GoodArguments(int argc, char** argv) {
   };
   if (argc < 2) return bad("no output folder given");
   const std::string first = argv[1];
-  int lo = 1, hi = 12, numbers = 2;  // the arguments from `numbers` on are block numbers lo..hi
+  int lo = 1, hi = 12;  // the arguments after the first are block numbers lo..hi
   if (first == "--check") {
     if (argc > 2) return bad("--check takes no arguments");
     return true;
@@ -178,7 +178,7 @@ bool GoodArguments(int argc, char** argv) {
   } else if (first.empty() || first[0] == '-') {
     return bad("unknown option " + first);
   }
-  for (int i = numbers; i < argc; ++i)
+  for (int i = 2; i < argc; ++i)
     if (BlockNumber(argv[i], lo, hi) == 0)
       return bad(std::string("not a block number (") + std::to_string(lo) + "-" + std::to_string(hi) + "): " + argv[i]);
   return true;

@@ -99,7 +99,7 @@ Composer SongLevel1() {
   // Intro: the turnaround's groove goes on under a bell figure, so that the
   // loop comes back round at the level it left.
   const char* hook = "g5 . e5 c5 . e5 g5 . | a5 . e5 c5 . e5 a5 . | a5 . f5 c5 . f5 a5 c6 | b5 . g5 . d5 . b4 . |";
-  c.Counter(bell, 0, hook, 2, 0, 0.8);
+  c.Melody(bell, 0, hook, 2, 0, 0.8);
   c.Counter(lead2, 0, hook, 2, -12, 0.45, 0.6, 0.1);
   c.Drum(k.kick, 0, 3, kickA, 0.8);
   c.Drum(k.snare, 0, 3, snA, 0.65);
