@@ -195,7 +195,8 @@ TEST(Media, TunesDecodeCleanlyAndLoopSeamlessly) {
     for (size_t k = 0; k < kSide; ++k)
       for (int c = 0; c < t.channels; ++c) seam.tail.push_back(ring[((frames + k) % kSide) * t.channels + c]);
     if (!t.looped) {
-      for (int c = 0; c < t.channels; ++c) EXPECT_LT(std::fabs(seam.tail.back()), 0.01) << c;  // ends in silence
+      for (int c = 0; c < t.channels; ++c)  // ends in silence
+        EXPECT_LT(std::fabs(seam.tail[(kSide - 1) * t.channels + c]), 0.01) << c;
       continue;
     }
     for (int c = 0; c < t.channels; ++c) {
@@ -276,7 +277,7 @@ TEST(Media, LoopedTunesReturnNoQuieterThanTheyRunInside) {
       EXPECT_EQ(f.seamDrop, 0.0) << t.number;
       continue;
     }
-    EXPECT_GT(f.insideDrop, 0.5) << t.number;  // measured: a tune has quieter stretches than others
+    EXPECT_GT(f.insideDrop, 0.5) << t.number;  // measured at all: every tune has a quieter stretch somewhere
     EXPECT_LE(f.seamDrop, f.insideDrop) << t.number;
   }
 }
