@@ -1,6 +1,9 @@
 // The embedded media blocks: WAV layout of the effects, lengths of the Ogg
-// Vorbis tracks, clean loops, the PAUSE picture and the storage order; and the
-// mix the generator measured: loudness at play volume, melody against the rest.
+// Vorbis tracks, clean loops, the PAUSE picture and the storage order; the
+// mix the generator measured: loudness at play volume, melody against the
+// rest, the loudness at each loop's return; and the generator's command line.
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
@@ -8,13 +11,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <numeric>
 #include <vector>
 
 #include "media/media.h"
+#include "tests/support/driver.h"
 
 namespace wimbolt {
 namespace {
@@ -126,19 +132,44 @@ TEST(Media, OggTracksHaveTheirExactLengths) {
   }
 }
 
-// Every tune decoded completely: full length, no hard clipping, and a looped
-// tune's end joins its start without a jump.
+// The frames around a looped tune's seam: its first and its last 10 ms (441
+// frames), interleaved.
+struct Seam {
+  std::vector<float> head, tail;
+};
+
+// The sample steps at a seam, one channel: the step from the last frame back
+// to the first, and the largest step between neighbouring frames of the 10 ms
+// on either side. A seam without a click steps no further than the signal
+// around it does.
+struct SeamSteps {
+  double across = 0.0, around = 0.0;
+};
+SeamSteps StepsAtSeam(const Seam& s, int channels, int c) {
+  SeamSteps out;
+  const size_t n = s.head.size() / channels;
+  out.across = std::fabs(s.head[c] - s.tail[(n - 1) * channels + c]);
+  for (const std::vector<float>* side : {&s.head, &s.tail})
+    for (size_t i = 1; i < n; ++i)
+      out.around = std::max(out.around, static_cast<double>(std::fabs((*side)[i * channels + c] -
+                                                                      (*side)[(i - 1) * channels + c])));
+  return out;
+}
+
+// Every tune decoded completely: full length, no hard clipping, a looped
+// tune's end joining its start without a click, the end tune ending silent.
 TEST(Media, TunesDecodeCleanlyAndLoopSeamlessly) {
+  constexpr size_t kSide = 441;
   for (const Track& t : kTracks) {
     SCOPED_TRACE(t.number);
     const MediaBlock b = MediaSound(t.number);
     MemoryStream m{b.data, b.size};
     OggVorbis_File vf;
     ASSERT_EQ(ov_open_callbacks(&m, &vf, nullptr, 0, kMemCallbacks), 0);
-    std::vector<float> first;
+    Seam seam;
+    std::vector<float> ring(kSide * t.channels);  // the last kSide frames read, round and round
     int64_t frames = 0;
-    double peak = 0.0, maxStep = 0.0;
-    float prev[2] = {0, 0};
+    double peak = 0.0;
     int section = 0;
     for (;;) {
       float** pcm;
@@ -146,12 +177,12 @@ TEST(Media, TunesDecodeCleanlyAndLoopSeamlessly) {
       if (n == 0) break;
       ASSERT_GT(n, 0);
       for (long i = 0; i < n; ++i) {
+        const int64_t f = frames + i;
         for (int c = 0; c < t.channels; ++c) {
           const float v = pcm[c][i];
           peak = std::max(peak, static_cast<double>(std::fabs(v)));
-          if (frames + i > 0) maxStep = std::max(maxStep, static_cast<double>(std::fabs(v - prev[c])));
-          prev[c] = v;
-          if (frames + i < 1) first.push_back(v);
+          if (f < static_cast<int64_t>(kSide)) seam.head.push_back(v);
+          ring[(f % kSide) * t.channels + c] = v;
         }
       }
       frames += n;
@@ -160,12 +191,26 @@ TEST(Media, TunesDecodeCleanlyAndLoopSeamlessly) {
     EXPECT_EQ(frames, t.frames);
     EXPECT_LT(peak, 0.98);
     EXPECT_GT(peak, 0.3);
-    ASSERT_EQ(first.size(), static_cast<size_t>(t.channels));
-    if (t.looped) {
-      // The step from the last frame back to the first is no larger than steps inside the track.
-      for (int c = 0; c < t.channels; ++c) EXPECT_LE(std::fabs(prev[c] - first[c]), maxStep) << c;
-    } else {
-      for (int c = 0; c < t.channels; ++c) EXPECT_LT(std::fabs(prev[c]), 0.01) << c;  // ends in silence
+    ASSERT_EQ(seam.head.size(), kSide * t.channels);
+    for (size_t k = 0; k < kSide; ++k)
+      for (int c = 0; c < t.channels; ++c) seam.tail.push_back(ring[((frames + k) % kSide) * t.channels + c]);
+    if (!t.looped) {
+      for (int c = 0; c < t.channels; ++c)  // ends in silence
+        EXPECT_LT(std::fabs(seam.tail[(kSide - 1) * t.channels + c]), 0.01) << c;
+      continue;
+    }
+    for (int c = 0; c < t.channels; ++c) {
+      const SeamSteps s = StepsAtSeam(seam, t.channels, c);
+      EXPECT_LE(s.across, s.around) << "channel " << c;
+    }
+    // The same seam with its end 0.2 off its start, up or down: a click the check hears.
+    for (const float click : {0.2f, -0.2f}) {
+      Seam clicked = seam;
+      for (float& v : clicked.tail) v += click;
+      for (int c = 0; c < t.channels; ++c) {
+        const SeamSteps s = StepsAtSeam(clicked, t.channels, c);
+        EXPECT_GT(s.across, s.around) << "click " << click << " channel " << c;
+      }
     }
   }
 }
@@ -176,6 +221,7 @@ struct MixFigures {
   double integrated = 0, loudest = 0, melody = 0, rest = 0;  // LUFS at play volume
   double melodyLow = 0;  // LU, melody against the rest in its weakest tenth of 3 s windows
   double below250 = 0, mid500to3k = 0, above3k = 0;        // shares of the energy
+  double seamDrop = 0, insideDrop = 0;  // looped tunes: LU from the last 3 s to the first, and the largest inside
 };
 
 std::map<int, MixFigures> ReadMixFigures() {
@@ -184,7 +230,7 @@ std::map<int, MixFigures> ReadMixFigures() {
   int n;
   MixFigures f;
   while (in >> n >> f.volume >> f.integrated >> f.loudest >> f.melody >> f.rest >> f.melodyLow >> f.below250 >>
-         f.mid500to3k >> f.above3k)
+         f.mid500to3k >> f.above3k >> f.seamDrop >> f.insideDrop)
     out[n] = f;
   return out;
 }
@@ -216,6 +262,68 @@ TEST(Media, SoundsAreBalancedAtTheirPlayVolumes) {
     EXPECT_GE(fig.at(n).melody, fig.at(n).rest) << n;
     EXPECT_GE(fig.at(n).melodyLow, -4.0) << n;
   }
+}
+
+// A looped tune returns to its start as smoothly as it runs inside: its
+// short-term loudness (3 s, at play volume) falls from its last seconds to its
+// first no further than from any 3 s inside it to the next. (The figures are
+// measured on the generator's unencoded mix, whole seconds from the seam.)
+TEST(Media, LoopedTunesReturnNoQuieterThanTheyRunInside) {
+  const std::map<int, MixFigures> fig = ReadMixFigures();
+  ASSERT_EQ(fig.size(), 11u) << WIMBOLT_MEDIA_FIGURES;
+  for (const Track& t : kTracks) {
+    const MixFigures& f = fig.at(t.number);
+    if (!t.looped) {
+      EXPECT_EQ(f.seamDrop, 0.0) << t.number;
+      continue;
+    }
+    EXPECT_GT(f.insideDrop, 0.5) << t.number;  // measured at all: every tune has a quieter stretch somewhere
+    EXPECT_LE(f.seamDrop, f.insideDrop) << t.number;
+  }
+}
+
+// The media generator's command line: --help shows how to call it, and an
+// option or block number it does not know is refused; neither writes a thing.
+TEST(MediaGenerator, HelpAndUnknownArgumentsShowTheUsageAndWriteNothing) {
+  namespace fs = std::filesystem;
+  const std::string dir = test::MakeTempDir();
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* says;  // in the output
+  };
+  const Case cases[] = {
+      {"--help", 0, "usage: wimbolt_media_gen DIR"},
+      {"out 5 --help", 0, "usage: wimbolt_media_gen DIR"},
+      {"", 2, "no output folder given"},
+      {"--version", 2, "unknown option --version"},
+      {"-o out", 2, "unknown option -o"},
+      {"--instruments", 2, "--instruments takes one folder"},
+      {"--check out", 2, "--check takes no arguments"},
+      {"--parts 4", 2, "not a block number (5-11): 4"},
+      {"out 13", 2, "not a block number (1-12): 13"},
+      {"out 6x", 2, "not a block number (1-12): 6x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    fs::create_directory(dir + "/out");
+    const std::string command = "cd '" + dir + "' && timeout 20 '" WIMBOLT_MEDIA_GEN "' " + c.arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << output;
+    EXPECT_NE(output.find(c.says), std::string::npos) << output;
+    EXPECT_NE(output.find("usage: wimbolt_media_gen DIR"), std::string::npos) << output;
+    // Only the empty folder made above is there.
+    std::vector<std::string> made;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) made.push_back(e.path().lexically_relative(dir));
+    EXPECT_EQ(made, std::vector<std::string>{"out"});
+  }
+  fs::remove_all(dir);
 }
 
 TEST(Media, PausePictureIsRgbOnPureBlack) {

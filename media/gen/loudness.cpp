@@ -44,25 +44,50 @@ Loudness MeasureLoudness(const std::vector<float>& pcm, int channels, double gai
   return out;
 }
 
-std::vector<double> ShortTermLoudness(const std::vector<float>& pcm, int channels, double gain) {
+namespace {
+
+// Short-term loudness once a second over `seconds` seconds of the sound read
+// from frame `start` on, wrapping round its end: value k is that of the 3 s
+// ending 3 + k seconds after `start`.
+std::vector<double> ShortTermRun(const std::vector<float>& pcm, int channels, double gain, size_t start,
+                                 size_t seconds) {
   ebur128_state* st = ebur128_init(2, 44100, EBUR128_MODE_S);
   if (!st) throw std::runtime_error("cannot start the loudness meter");
   const size_t frames = pcm.size() / channels;
   const size_t hop = 44100;
   std::vector<float> buf(2 * hop);
   std::vector<double> out;
-  for (size_t f0 = 0; f0 + hop <= frames; f0 += hop) {
+  for (size_t s = 0; s < seconds && frames > 0; ++s) {
     for (size_t k = 0; k < hop; ++k) {
-      const size_t f = f0 + k;
+      const size_t f = (start + s * hop + k) % frames;
       buf[2 * k] = static_cast<float>(pcm[f * channels] * gain);
       buf[2 * k + 1] = channels == 2 ? static_cast<float>(pcm[f * channels + 1] * gain) : buf[2 * k];
     }
     ebur128_add_frames_float(st, buf.data(), hop);
-    double s;
-    if (f0 + hop >= 3 * hop && ebur128_loudness_shortterm(st, &s) == EBUR128_SUCCESS)
-      out.push_back(std::isfinite(s) ? s : -70.0);
+    double v;
+    if (s >= 2 && ebur128_loudness_shortterm(st, &v) == EBUR128_SUCCESS) out.push_back(std::isfinite(v) ? v : -70.0);
   }
   ebur128_destroy(&st);
+  return out;
+}
+
+}  // namespace
+
+std::vector<double> ShortTermLoudness(const std::vector<float>& pcm, int channels, double gain) {
+  return ShortTermRun(pcm, channels, gain, 0, pcm.size() / channels / 44100);
+}
+
+SeamLoudness MeasureSeam(const std::vector<float>& pcm, int channels, double gain) {
+  const size_t frames = pcm.size() / channels;
+  const size_t hop = 44100, window = 3;
+  SeamLoudness out;
+  if (frames < 2 * window * hop) return out;
+  // Read from 3 s before the end round to the start: value k is the 3 s ending k seconds after the seam.
+  const size_t whole = frames / hop;
+  const std::vector<double> s = ShortTermRun(pcm, channels, gain, frames - window * hop, whole + window);
+  out.seamDrop = s[0] - s[window];
+  for (size_t k = window; k + window <= whole && k + window < s.size(); ++k)
+    out.insideDrop = std::max(out.insideDrop, s[k] - s[k + window]);
   return out;
 }
 

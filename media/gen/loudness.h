@@ -21,6 +21,16 @@ Loudness MeasureLoudness(const std::vector<float>& pcm, int channels, double gai
 // Short-term loudness (LUFS over 3 s) once a second, the same way.
 std::vector<double> ShortTermLoudness(const std::vector<float>& pcm, int channels, double gain);
 
+// How a looped sound returns to its start, in short-term loudness (3 s) the
+// same way: the drop from its last 3 s to its first 3 s, and the largest drop
+// inside it from the 3 s before a point to the 3 s after it, at every whole
+// second from the seam (in LU; a rise counts as a negative drop).
+struct SeamLoudness {
+  double seamDrop = 0.0;
+  double insideDrop = 0.0;
+};
+SeamLoudness MeasureSeam(const std::vector<float>& pcm, int channels, double gain);
+
 struct BandShares {
   double below250 = 0.0;     // fraction of the energy under 250 Hz
   double mid500to3k = 0.0;   // fraction between 500 Hz and 3 kHz

@@ -6,10 +6,12 @@
 //   wimbolt_media_gen --check           long melody notes that are not tones of their chord
 //   wimbolt_media_gen --instruments DIR each instrument preset on a short phrase (WAV)
 //   wimbolt_media_gen --parts N...      loudness of each instrument of tracks N against the whole
+//   wimbolt_media_gen --help            these lines
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -75,16 +77,20 @@ struct Figures {
   gen::Loudness loud;
   double melody = -70.0, rest = -70.0;  // tunes: integrated LUFS of the melody and of everything else
   double melodyLow = 0.0;  // tunes: melody against the rest (LU) in its weakest tenth of the 3 s windows it plays in
+  bool looped = false;
+  gen::SeamLoudness seam;  // looped tunes: the drop at the return to the start, and the largest inside
   gen::BandShares bands;
 };
 Figures gFigures[12];
 
-Figures Measure(int n, const std::vector<float>& pcm, int channels, const std::vector<float>* melody) {
+Figures Measure(int n, const std::vector<float>& pcm, int channels, const std::vector<float>* melody, bool looped) {
   const double gain = kPlayVolume[n] / 100.0;
   Figures f;
   f.measured = true;
   f.loud = gen::MeasureLoudness(pcm, channels, gain, melody == nullptr);
   f.bands = gen::MeasureBands(pcm, channels);
+  f.looped = looped;
+  if (looped) f.seam = gen::MeasureSeam(pcm, channels, gain);
   if (melody) {
     std::vector<float> rest(pcm.size());
     for (size_t i = 0; i < pcm.size(); ++i) rest[i] = pcm[i] - (*melody)[i];
@@ -103,11 +109,13 @@ Figures Measure(int n, const std::vector<float>& pcm, int channels, const std::v
 
 // Prints the figures of every sound measured and writes them to DIR/mix.txt,
 // one line a sound: number, volume, integrated and loudest-400-ms loudness,
-// melody and rest (tunes), the melody's weakest tenth against the rest, band shares under 250 Hz, 0.5-3 kHz, above 3 kHz.
+// melody and rest (tunes), the melody's weakest tenth against the rest, band shares under 250 Hz, 0.5-3 kHz,
+// above 3 kHz, and for a looped tune the short-term drop at its seam and the largest inside it (0 0 otherwise).
 void ReportFigures(const std::string& dir) {
   std::string text;
-  char line[200];
-  Report("sound  vol  LUFS at play volume: whole, loudest 400 ms  melody-rest (weakest tenth)  <250Hz 0.5-3kHz >3kHz");
+  char line[240];
+  Report("sound  vol  LUFS at play volume: whole, loudest 400 ms  melody-rest (weakest tenth)  <250Hz 0.5-3kHz >3kHz"
+         "  seam drop (largest inside)");
   for (int n = 1; n <= 11; ++n) {
     const Figures& f = gFigures[n];
     if (!f.measured) continue;
@@ -115,27 +123,78 @@ void ReportFigures(const std::string& dir) {
     if (n >= 5) std::snprintf(balance, sizeof balance, "%+5.1f (%+5.1f) LU", f.melody - f.rest, f.melodyLow);
     char loudest[16] = "     -";  // measured on the effects only
     if (n < 5) std::snprintf(loudest, sizeof loudest, "%6.1f", f.loud.momentaryMax);
-    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %s  %28s  %6.0f %% %6.0f %% %4.0f %%", n, kPlayVolume[n],
-                  f.loud.integrated, loudest, balance, 100 * f.bands.below250, 100 * f.bands.mid500to3k,
-                  100 * f.bands.above3k);
-    Report(line);
-    std::snprintf(line, sizeof line, "%d %d %.3f %.3f %.3f %.3f %.3f %.4f %.4f %.4f\n", n, kPlayVolume[n],
+    char seam[32] = "";
+    if (f.looped) std::snprintf(seam, sizeof seam, "%+5.1f (%+5.1f) LU", f.seam.seamDrop, f.seam.insideDrop);
+    std::snprintf(line, sizeof line, "%5d  %3d  %6.1f  %s  %28s  %6.0f %% %6.0f %% %4.0f %%  %20s", n,
+                  kPlayVolume[n], f.loud.integrated, loudest, balance, 100 * f.bands.below250,
+                  100 * f.bands.mid500to3k, 100 * f.bands.above3k, seam);
+    std::string shown = line;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    Report(shown);
+    std::snprintf(line, sizeof line, "%d %d %.3f %.3f %.3f %.3f %.3f %.4f %.4f %.4f %.3f %.3f\n", n, kPlayVolume[n],
                   f.loud.integrated, f.loud.momentaryMax, f.melody, f.rest, f.melodyLow, f.bands.below250,
-                  f.bands.mid500to3k, f.bands.above3k);
+                  f.bands.mid500to3k, f.bands.above3k, f.seam.seamDrop, f.seam.insideDrop);
     text += line;
   }
   Save(dir + "/mix.txt", std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+constexpr char kUsage[] =
+    "usage: wimbolt_media_gen DIR [N...] | --check | --instruments DIR | --parts N... | --help\n";
+constexpr char kHelp[] =
+    "  DIR [N...]         write every block into the folder DIR, or only blocks N (1-11 sounds, 12 the picture)\n"
+    "  --check            list long melody notes that are not tones of their chord\n"
+    "  --instruments DIR  write each instrument preset on a short phrase into DIR (WAV)\n"
+    "  --parts N...       loudness of each instrument of tracks N (5-11) against the whole\n";
+
+// A block number from `lo` to `hi` written as a plain whole number, or 0.
+int BlockNumber(const char* text, int lo, int hi) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < lo || v > hi) return 0;
+  return static_cast<int>(v);
+}
+
+// Checks the command line before anything is written: false (with the usage
+// line on standard error) when it is not one of the forms of kUsage.
+bool GoodArguments(int argc, char** argv) {
+  auto bad = [](const std::string& why) {
+    std::fprintf(stderr, "wimbolt_media_gen: %s\n%s", why.c_str(), kUsage);
+    return false;
+  };
+  if (argc < 2) return bad("no output folder given");
+  const std::string first = argv[1];
+  int lo = 1, hi = 12;  // the arguments after the first are block numbers lo..hi
+  if (first == "--check") {
+    if (argc > 2) return bad("--check takes no arguments");
+    return true;
+  } else if (first == "--instruments") {
+    if (argc != 3 || argv[2][0] == '-') return bad("--instruments takes one folder");
+    return true;
+  } else if (first == "--parts") {
+    if (argc < 3) return bad("--parts takes track numbers");
+    lo = 5;
+    hi = 11;
+  } else if (first.empty() || first[0] == '-') {
+    return bad("unknown option " + first);
+  }
+  for (int i = 2; i < argc; ++i)
+    if (BlockNumber(argv[i], lo, hi) == 0)
+      return bad(std::string("not a block number (") + std::to_string(lo) + "-" + std::to_string(hi) + "): " + argv[i]);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR [TRACK...]\n", argv[0]);
-    return 2;
-  }
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf("%s%s", kUsage, kHelp);
+      return 0;
+    }
+  if (!GoodArguments(argc, argv)) return 2;
   const std::string dir = argv[1];
-  if (dir == "--instruments" && argc > 2) {  // each preset on a short phrase, for listening
+  if (dir == "--instruments") {  // each preset on a short phrase, for listening
     const std::pair<const char*, gen::Instrument> presets[] = {
         {"chiplead", gen::preset::ChipLead()}, {"sawlead", gen::preset::SawLead()},
         {"flute", gen::preset::Flute()},       {"bell", gen::preset::Bell()},
@@ -193,7 +252,7 @@ int main(int argc, char** argv) {
   if (dir == "--parts") {  // the loudness of each part of a track against the whole, unnormalised
     std::vector<std::thread> pool;
     for (int i = 2; i < argc; ++i) {
-      const int number = std::atoi(argv[i]);
+      const int number = BlockNumber(argv[i], 5, 11);
       for (const Track& t : tracks) {
         if (t.number != number) continue;
         pool.emplace_back([t]() {
@@ -222,7 +281,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<int> only;
-  for (int i = 2; i < argc; ++i) only.push_back(std::atoi(argv[i]));
+  for (int i = 2; i < argc; ++i) only.push_back(BlockNumber(argv[i], 1, 12));
   auto wanted = [&](int n) {
     if (only.empty()) return true;
     for (int o : only)
@@ -241,7 +300,7 @@ int main(int argc, char** argv) {
         c.mix.loudness = FileLoudness(t.number, kTuneLoudness);
         std::vector<float> melody;
         const std::vector<float> pcm = gen::RenderSong(c, t.threads, &melody);
-        gFigures[t.number] = Measure(t.number, pcm, c.Info().channels, &melody);
+        gFigures[t.number] = Measure(t.number, pcm, c.Info().channels, &melody, c.Info().loop);
         melody = std::vector<float>();
         const double tr = Now();
         const std::vector<uint8_t> ogg = gen::EncodeOgg(pcm, c.Info().channels, 0.35, 0x5700 + t.number,
@@ -266,7 +325,7 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 4; ++n) {
       if (!wanted(n)) continue;
       const std::vector<float> pcm = effects[n - 1](FileLoudness(n, kEffectLoudness[n]));
-      gFigures[n] = Measure(n, pcm, 2, nullptr);
+      gFigures[n] = Measure(n, pcm, 2, nullptr, false);
       const std::vector<uint8_t> wav = gen::EncodeWav(pcm);
       std::snprintf(name, sizeof name, "/sound%02d.wav", n);
       Save(dir + name, wav);

@@ -71,7 +71,7 @@ Composer SongLevel1() {
 
   // ---- bass
   const char* bassA = "1 . . 1 . . 5 . 8 . . 1 . 1 5, .";
-  c.Bass(bass, 0, 4, "1 . . . . . . . 1 . . . 5, . . .", 36, 0.7);
+  c.Bass(bass, 0, 4, "1 . . 1 . . 5 . 8 . . 1 . 1 5, .", 36, 0.75);
   c.Bass(bass, 4, 16, bassA, 36, 0.8);
   c.Bass(bass, 20, 8, "1 . 8 . 1 . 8 . 1 . 8 . 5 . 3 .", 36, 0.8);
   c.Bass(bass, 28, 16, bassA, 36, 0.85);
@@ -96,8 +96,14 @@ Composer SongLevel1() {
   const char* kickA = "x.......x.x.....";
   const char* snA = "....x.......x...";
   const char* hatA = "x.x.x.x.x.x.x.xo";
-  c.Drum(k.hat, 0, 3, "x.x.x.x.x.x.x.x.", 0.6);
-  c.Drum(k.kick, 0, 3, "x.......x.......", 0.75);
+  // Intro: the turnaround's groove goes on under a bell figure, so that the
+  // loop comes back round at the level it left.
+  const char* hook = "g5 . e5 c5 . e5 g5 . | a5 . e5 c5 . e5 a5 . | a5 . f5 c5 . f5 a5 c6 | b5 . g5 . d5 . b4 . |";
+  c.Melody(bell, 0, hook, 2, 0, 0.8);
+  c.Counter(lead2, 0, hook, 2, -12, 0.45, 0.6, 0.1);
+  c.Drum(k.kick, 0, 3, kickA, 0.8);
+  c.Drum(k.snare, 0, 3, snA, 0.65);
+  c.Drum(k.hat, 0, 3, hatA, 0.65);
   k.Fill(c, 3, 0, 0.7);
   for (int sec : {4, 28}) {
     c.Drum(k.kick, sec, 16, kickA, 0.85);

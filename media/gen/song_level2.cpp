@@ -12,11 +12,11 @@ const char* kA =
     "a4 . c5 e5 a5 . b5 c6 | a5 . g5 f5 e5 . c5 . | d5 e5 f5 . g5 . b4 . | d5 . . . g4 . . . |"
     "a4 . c5 e5 a5 . g5 e5 | f5 . e5 c5 a4 . c5 . | d5 . b4 d5 g5 . a5 b5 | g5 . . . e5 . . . |"
     "f5 . a5 . c6 . a5 . | b5 . g5 . d5 . b4 . | c5 . b4 . a4 . . . | r . . . e5 . a4 . |";
-const char* kB =
+const char* kB12 =  // theme B but for its last four bars
     "f5 . . . e5 . d5 . | d5 . . . b4 . g4 . | c5 . e5 . g5 . c6 . | b5 . a5 . e5 . . . |"
     "f5 . e5 . d5 . a5 . | g#5 . . . b5 . g#5 . | a5 . . . . . . . | b5 . . . g#5 . e5 . |"
-    "d6 . . . c6 . a5 . | b5 . . . g5 . d5 . | e5 . g5 . c6 . e6 . | d6 . c6 . a5 . . . |"
-    "f5 . a5 . d6 . a5 . | b5 . g#5 . e5 . d5 . | c5 . e5 . a5 . . . | g#5 . . . e5 . . . |";
+    "d6 . . . c6 . a5 . | b5 . . . g5 . d5 . | e5 . g5 . c6 . e6 . | d6 . c6 . a5 . . . |";
+const char* kBEnd = "f5 . a5 . d6 . a5 . | b5 . g#5 . e5 . d5 . | c5 . e5 . a5 . . . | g#5 . . . e5 . . . |";
 const char* kC =
     "c6 . . . | d6 . . . | e6 . . . | a5 . . . | c6 . . . | b5 . g5 . | g#5 . . . | b5 . . . |"
     "a5 . c6 . | b5 . d6 . | c6 . e6 . | a5 . . . | f5 . a5 . | g#5 . b5 . | a5 . . . | e5 . . . |";
@@ -32,6 +32,7 @@ Composer SongLevel2() {
   s.bars = 88;
   s.seed = 801;
   Composer c(s);
+  const std::string kB = std::string(kB12) + kBEnd;
   c.mix.reverbRoom = 0.65; c.mix.reverbReturn = 0.45;
   c.mix.echoSteps = 3; c.mix.echoFeedback = 0.35; c.mix.echoReturn = 0.4;
 
@@ -61,13 +62,23 @@ Composer SongLevel2() {
   c.Chords(56, "F G Am Am F G E E F G Am Am Dm E Am E");
   c.Chords(72, chB);
 
-  // Intro: bass and drums, stabs, arp fades in.
-  c.Bass(bass, 0, 8, "1 . 1 . 1 . 1 . 1 . 1 . 8 . 1 .", 33, 0.75);
-  c.Pad(stab, 0, 8, 64, 0.6, "x.....x.....x...", 3);
+  // Intro: the band goes on from the end of B' under a chip and bell figure,
+  // so that the loop comes back round at the level it left; the arp joins halfway.
+  const char* hook =
+      "a5 . e5 . c5 . e5 . | a5 . e5 . c6 . a5 . | a5 . f5 . c5 . f5 . | g5 . d5 . b4 . d5 . |"
+      "a5 . e5 . c5 . e5 . | a5 . e5 . c6 . e6 . | c6 . a5 . f5 . a5 . | g#5 . e5 . b4 . e5 . |";
+  c.Melody(chip, 0, hook, 2, 0, 0.8, 0.6, -0.1);
+  c.Counter(bell, 0, hook, 2, 0, 0.6);
+  c.Bass(bass, 0, 8, "1 . 1 . 8 . 1 . 1 . 1 . 8 . 5 .", 33, 0.8);
+  c.Pad(stab, 0, 8, 64, 0.7, "x.....x.....x...", 3);
+  c.Pad(pad, 0, 8, 64, 0.5);
+  c.Note(k.crash, 0, 1, 60, 0.7);
   c.Arp(arp, 4, 4, "0 1 2 3 0 1 2 3 0 1 2 3 0 1 2 3", 57, 0.35);
-  c.Drum(k.kick, 0, 7, "x...x...x...x...", 0.8);
-  c.Drum(k.hat, 2, 5, "..x...x...x...x.", 0.55);
-  c.Drum(k.snare, 4, 3, "....x.......x...", 0.6);
+  c.Drum(k.open, 0, 8, "..............x.", 0.4);
+  c.Drum(k.kick, 0, 7, "x...x...x...x...", 0.85);
+  c.Drum(k.hat, 0, 7, "x.x.x.x.x.x.x.x.", 0.55);
+  c.Drum(k.snare, 0, 7, "....x.......x...", 0.7);
+  c.Drum(k.clap, 0, 7, "....x.......x...", 0.35);
   k.Fill(c, 7, 3, 0.75);
 
   // A
@@ -130,16 +141,17 @@ Composer SongLevel2() {
   c.Note(k.crash, 56 * 16.0, 1, 60, 0.6);
   c.Note(k.crash, 64 * 16.0, 1, 60, 0.6);
 
-  // B': the chip and saw leads together, full drums.
+  // B': the chip and saw leads together, full drums; its last four bars on
+  // the chip alone, without stabs and clap, at the level of the intro they lead into.
   c.Melody(chip, 72, kB, 2, 0, 0.75, 0.9);
-  c.Melody(lead, 72, kB, 2, -12, 0.55, 0.9, 0.2);
-  c.Pad(stab, 72, 16, 62, 0.65, "x..x..x...x..x..", 3);
+  c.Melody(lead, 72, kB12, 2, -12, 0.55, 0.9, 0.2);
+  c.Pad(stab, 72, 12, 62, 0.65, "x..x..x...x..x..", 3);
   c.Pad(pad, 72, 16, 66, 0.45);
   c.Arp(arp, 72, 16, "0 . 1 . 2 . 1 . 0 . 1 . 2 . 3 .", 69, 0.35);
   c.Bass(bass, 72, 16, "1 . 8 . 1 . 8 . 1 . 8 . 1 . 8 .", 33, 0.85);
   c.Drum(k.kick, 72, 16, "x...x...x...x..x", 0.85);
   c.Drum(k.snare, 72, 15, "....x.......x...", 0.75);
-  c.Drum(k.clap, 72, 15, "....x.......x...", 0.4);
+  c.Drum(k.clap, 72, 12, "....x.......x...", 0.4);
   c.Drum(k.hat, 72, 15, "xxxXxxxXxxxXxxxX", 0.45);
   c.Note(k.crash, 72 * 16.0, 1, 60, 0.85);
   k.Fill(c, 79, 2, 0.65);

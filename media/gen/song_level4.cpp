@@ -79,12 +79,21 @@ Composer SongLevel4() {
   const char* snare = "....X..o.o..X..o";
   const char* hats = "x.xxx.xxx.xxx.xx";
 
-  // Intro: bass and drums, then clav.
-  c.Bass(bass, 0, 8, funkBass, 28, 0.8);
-  c.Drum(k.kick, 0, 8, kick, 0.8);
+  // Intro: the band goes on from the end of C under a riff of the wah lead,
+  // piano and brass, so that the loop comes back round at the level it left;
+  // the organ joins halfway.
+  const char* riff = "e5 . . g5 . b5 . . | a5 . g5 . e5 . c#5 . | e5 . . g5 . b5 . . | a5 . g5 . e5 . c#5 . |"
+                     "e5 . . g5 . b5 . . | a5 . g5 . e5 . c#5 . | e5 . . g5 . d6 . . | a5 . f#5 . d#5 . b4 . |";
+  c.Melody(wah, 0, riff, 2, 0, 0.6, 0.8);
+  c.Counter(epLead, 0, riff, 2, 0, 0.6, 0.8);
+  c.Counter(brass, 0, riff, 2, -12, 0.45, 0.5);
+  c.Bass(bass, 0, 8, funkBass, 28, 0.85);
+  c.Pad(clav, 0, 8, 64, 0.6, clavChop, 3);
+  c.Pad(organ, 4, 4, 62, 0.4);
+  c.Drum(k.kick, 0, 8, kick, 0.85);
   c.Drum(k.hat, 0, 7, hats, 0.5);
-  c.Drum(k.snare, 2, 5, snare, 0.7);
-  c.Pad(clav, 4, 4, 64, 0.6, clavChop, 3);
+  c.Drum(k.snare, 0, 7, snare, 0.7);
+  c.Note(k.crash, 0, 1, 60, 0.6);
   k.Fill(c, 7, 2, 0.7);
 
   // A: wah lead.

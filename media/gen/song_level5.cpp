@@ -77,19 +77,23 @@ Composer SongLevel5() {
   const char* drive2 = "1 . 1 . 8 . 1 . 1 . 1 . 8 . 5 .";
   const char* arp16 = "0 1 2 3 0 1 2 3 0 1 2 3 0 1 2 3";
 
-  // Intro: lands on a crash and a low hit, then strings and arpeggio.
+  // Intro: lands on a crash and a low hit, and the band drives on from the
+  // turn-around under a brass call, so that the loop comes back round at the
+  // level it left; strings and arpeggio carry it into the theme.
   c.Note(k.crash, 0, 1, 60, 0.7);
-  c.Note(k.kick, 0, 1, 60, 0.9);
   c.Note(k.tom, 0, 1, 38, 0.7);
-  c.Bass(bass, 0, 1, "1 . . . . . . . . . . . . . . .", 31, 0.8, 0.9);
-  c.Pad(stab, 0, 1, 62, 0.7, "x...............", 3);
+  c.Melody(brass, 0, "g5 . . . d5 . g5 . | bb5 . a5 . g5 . d5 . | eb5 . g5 . bb5 . g5 . | a5 . . . f5 . c5 . |"
+                      "g5 . . . d5 . g5 . | bb5 . a5 . g5 . bb5 . | c6 . bb5 . g5 . eb5 . | f#5 . . . a5 . d5 . |",
+           2, 0, 0.75, 0.85);
+  c.Pad(stab, 0, 8, 62, 0.6, "x.....x.....x...", 3);
   c.Pad(strings, 0, 8, 62, 0.55);
   c.Arp(arp, 0, 8, arp16, 55, 0.35);
-  c.Bass(bass, 4, 4, drive, 31, 0.75);
-  c.Drum(k.kick, 4, 3, "x...x...x...x...", 0.8);
+  c.Bass(bass, 0, 8, drive, 31, 0.8);
+  c.Drum(k.kick, 0, 7, "x...x...x...x...", 0.85);
+  c.Drum(k.snare, 0, 7, "....x.......x...", 0.7);
+  c.Drum(k.hat, 0, 7, "x.x.x.x.x.x.x.x.", 0.5);
   c.Drum(k.tom, 2, 2, "x.......x.......", 0.5, 43);
   k.Fill(c, 7, 3, 0.8);
-  c.Pad(stab, 6, 1, 62, 0.7, "x.....x.....x...", 3);
 
   auto fullDrums = [&](int bar, int bars, bool dense) {
     c.Drum(k.kick, bar, bars, dense ? "x...x...x...x.x." : "x...x...x...x...", 0.85);
