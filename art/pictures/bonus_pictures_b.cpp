@@ -402,21 +402,44 @@ const char* const kRainbow[33] = {
     "DDDDk............TEEEET............kDDDD",
 };
 
-// The band colour of each row, as the centre prong's inner pixels show it.
+// The band colour of each row, as the centre prong's inner pixels show it:
+// its middle pair in light rows, its outer pair x 18 and x 21 in dark rows.
 const uint32_t kRainbowRows[33] = {
     0x375F1E, 0x92CDFF, 0x4A6AD6, 0x8C8BE9, 0x7C8DFF, 0x3A3083, 0x90A2FF, 0x424AB9, 0xC97BFA,
     0xC352FF, 0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B,
-    0xFFA81B, 0xFCB040, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFB04A, 0x846A2B, 0xFFEF00,
-    0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x125912,
+    0xFFA81B, 0xFCC874, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFBE5F, 0x846A2B, 0xFAF555,
+    0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x96FD2F, 0x125912,
+};
+
+// Light rows whose outer pair x 18 and x 21 carries a second shade of the
+// band rather than a slightly darker copy of the middle (0: the copy).
+uint32_t RainbowOuter(int y) {
+  switch (y) {
+    case 9: return 0xBD4CFF;
+    case 19: return 0xFF8A00;
+    case 24: return 0xD8813A;
+    case 26: return 0xFFEF00;
+    case 31: return 0x58FF00;
+    default: return 0;
+  }
+}
+
+// Every band shade the centre prong and the side prongs show exactly.
+const uint32_t kRainbowShades[] = {
+    0x375F1E, 0x92CDFF, 0x4A6AD6, 0x8C8BE9, 0x7C8DFF, 0x3A3083, 0x90A2FF, 0x424AB9, 0xC97BFA, 0xBD4CFF,
+    0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B, 0xFFA81B, 0xFCC874,
+    0xFF8A00, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFBE5F, 0xD8813A, 0x846A2B, 0xFFEF00, 0xFAF555,
+    0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x96FD2F, 0x125912,
 };
 
 uint32_t PaintRainbow(char key, int x, int y) {
   const int m = x < 20 ? x : 39 - x;  // the mirrored column, 0..19
   const uint32_t band = kRainbowRows[y];
+  const uint32_t outer = RainbowOuter(y) != 0 ? RainbowOuter(y) : Scale(band, 0.93);
   switch (key) {
-    case 'C': return Scale(band, m == 19 ? 1.0 : 0.93);
+    case 'C': return m == 19 ? band : outer;
     case 'E': return Scale(band, m == 19 ? 0.78 : 1.0);
-    case 'S': return Scale(band, 0.5);
+    case 'S': return Scale(outer, 0.54);
     case 'T': return Scale(band, 0.36);
     case 'g': return Rgb(16 - (y % 3) * 4, 22 - (y % 3) * 6, 26 - (y % 3) * 7 + (x > 20));
     case 'r': {
@@ -445,10 +468,15 @@ const PinnedPixel kRainbowPins[] = {
     {16, 1, 0x10161A}, {23, 1, 0x10161B}, {7, 26, 0xFEF956}, {32, 26, 0xFEF956},
     {0, 28, 0xDCFF00}, {39, 28, 0xD1DC6C}, {39, 29, 0x58703A}, {39, 30, 0x80A050},
     {39, 31, 0x70C040}, {39, 32, 0x2A5A2A}, {18, 17, 0x66170B},
+    // The side prongs' own shades of the top rim and the pink row, and the
+    // centre prong's side columns beside its lightest blue.
+    {14, 0, 0x3C6621}, {25, 0, 0x3C6621}, {14, 13, 0xFAADD4}, {25, 13, 0xFAADD4},
+    {15, 13, 0xFF67B3}, {24, 13, 0xFF67B3}, {17, 1, 0x53728C}, {22, 1, 0x53728C},
 };
 const FitPart kRainbowFit[] = {{nullptr, 230, 0, 0}};
 const Painting kRainbowPainting = {SPR_RUNNER_RAINBOW_EMBLEM, 40, 33, kRainbow, PaintRainbow, "",
-                                   kRainbowPins, Count(kRainbowPins), kRainbowFit, 1, nullptr};
+                                   kRainbowPins, Count(kRainbowPins), kRainbowFit, 1, nullptr,
+                                   kRainbowShades, Count(kRainbowShades)};
 
 // The puzzle cube, seen from above one corner, lit from above and the front:
 // t the top face with its dotted front-tile lines d and the dark edges e E
@@ -471,8 +499,8 @@ const char* const kCube[38] = {
     "lltttttttttttQQtttttttttttttttttttr",
     "letttttttQQQtttttdtttttttttttttttEr",
     "llletttttQQttttdtttdtttttttttttErrr",
-    "lllhettttttttdtttttttdttttttttErrrr",
-    "lllhslettttdtttttttttttdttttEshrrrr",
+    "lllhettttttttdtttttttdtttttttErrrrr",
+    "lllhslettttdtttttttttttdtttErshrrrr",
     "lllhsqqletdttttttttttttdttErrshrrrr",
     "lllhsqqqqhettttttttttttsErrrrsmmrrr",
     "lllhqqlqqqslettHHtttttEshrrrrsmrrrr",
@@ -492,7 +520,7 @@ const char* const kCube[38] = {
     "....f.fllhslllllFrrrrrrshrrrrsf....",
     "......fllhslllllFrrmmrrshrrrrf.....",
     "........fhslllllFrrrmmrshrr........",
-    ".......f..flllloFrrrmrrshr.........",
+    ".......f..flllllFrrrmrrshr.........",
     "...........fllloorrrrrrs...........",
     "..........f.flooorrrrr.............",
     ".............floorrrr..............",
@@ -608,7 +636,7 @@ const char* const kRing[36] = {
 uint32_t Gold(double v) {
   if (v <= 1) return Rgb(250 * v, 215 * v, 78 * v);
   const double s = v - 1;
-  return Rgb(250 + 20 * s, 215 + 130 * s, 78 + 300 * s);
+  return Rgb(250 + 20 * s, 215 + 130 * s, std::fmin(78 + 300 * s, 252));
 }
 
 double BandLight(int x, int y) {
@@ -653,8 +681,10 @@ uint32_t PaintRing(char key, int x, int y) {
 }
 
 bool RingShade(char key, uint32_t c) {
-  if (key == 's') return c != 0xFFFFFF;
   const int r = Red(c), g = Green(c), b = Blue(c);
+  // Nothing but the stone's pure whites is lighter than the bottom arc's highlight.
+  if (0.299 * r + 0.587 * g + 0.114 * b > 0.299 * 255 + 0.587 * 255 + 0.114 * 252) return false;
+  if (key == 's') return true;
   if (r < 40 || r > 249) return g <= r && b <= g;
   return g >= 0.80 * r && g <= 0.92 * r && b >= 0.24 * r && b <= 0.40 * r;
 }
@@ -670,7 +700,7 @@ const PinnedPixel kRingPins[] = {
     {12, 33, 0xFFFFFC}, {14, 35, 0x302606}, {7, 31, 0xFFEA6A}, {9, 32, 0xFFFFA2},
     {17, 7, 0xF6E777},  {19, 32, 0xDDC152}, {21, 31, 0xB99F3C}, {10, 9, 0x64551E},
     {9, 15, 0x352E0E},  {25, 24, 0x181607}, {25, 21, 0x040400}, {21, 16, 0x010000},
-    {24, 19, 0x000100}, {3, 23, 0x826F27}, {6, 32, 0xCDAE41},  {12, 35, 0x241D06},
+    {24, 19, 0x000100}, {3, 23, 0x826F27}, {0, 26, 0x1F1A09}, {6, 32, 0xCDAE41},  {12, 35, 0x241D06},
     // The hole's rim: near-black on the right and below, lighter where the left side is thinnest.
     {20, 15, 0x090802}, {5, 19, 0x070602}, {18, 30, 0x090803}, {22, 16, 0x0A0803}, {6, 18, 0x080702},
     {4, 20, 0x463C16},  {4, 25, 0x483E16},
@@ -750,7 +780,7 @@ uint32_t PaintFirTree(char key, int x, int y) {
       return c;
     }
     case 'e': {
-      const double t = Ramp(y, top, bottom);
+      const double t = Ramp(y, top, tier == 1 ? 15 : bottom);
       return x < 15 ? Mix(0x4B7520, 0x294113, t) : Mix(0x375121, 0x1E2A15, t);
     }
     case 'G': return Mix(0x69B030, 0x77BB44, Ramp(y, 23, 30) - 0.05 * std::fabs(x - 12));
@@ -781,8 +811,9 @@ const PinnedPixel kFirTreePins[] = {
     {19, 9, 0x070704},  {4, 17, 0xD36057},  {5, 19, 0xDA4952},  {7, 19, 0x4A2D14}, {8, 19, 0x111B09},
     {12, 20, 0xE15159}, {21, 20, 0xDA444D}, {25, 18, 0xD63641}, {26, 17, 0x2C0A0D}, {1, 29, 0xDF3844},
     {7, 32, 0xEF7378},  {7, 30, 0x636B23},  {18, 33, 0xE4545B}, {20, 35, 0x290B0F}, {27, 30, 0xDB424C},
-    {29, 30, 0x47121A}, {12, 31, 0x27321A}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22},
-    {13, 23, 0x69B030}, {12, 30, 0x77BB44}, {14, 22, 0x65A82C}, {10, 15, 0x4B7520}, {5, 15, 0x29411A},
+    {29, 30, 0x471219}, {12, 31, 0x27321A}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22},
+    {13, 23, 0x69B030}, {12, 30, 0x77BB44}, {14, 22, 0x65A82C}, {10, 10, 0x4B7520}, {5, 15, 0x294113},
+    {19, 10, 0x375121}, {24, 15, 0x1E2A15},
 };
 const FitPart kFirTreeFit[] = {{nullptr, 465, 11, 0}};
 const Painting kFirTreePainting = {SPR_RUNNER_FIR_TREE, 30, 42, kFirTree, PaintFirTree, "L",
@@ -901,12 +932,14 @@ bool JoystickShade(char key, uint32_t c) {
   if (key == 'u') return b - r > 15;
   if (key == 'K' || key == 'b' || key == 'B') return g > r && g > b;
   if (key == 'o') return top >= 2 && top <= 53;
+  if (key == 'c') return r == g && g == b && top >= 2;
   return b - r <= 15 && top >= 2 && (g <= r + 10);
 }
 
 const PinnedPixel kJoystickPins[] = {
     {23, 3, 0xBCE899},  {22, 3, 0xADEA7E},  {19, 4, 0x53AC09},  {19, 6, 0x091301},  {24, 8, 0x000100},
-    {22, 8, 0x0A0A09},  {23, 8, 0x32511A},  {21, 8, 0x0F0E0D},  {23, 9, 0xD2CED3},  {23, 10, 0xFFFFFF},
+    {22, 8, 0x0A0A09},  {23, 8, 0x325119},  {21, 8, 0x0F0E0D},  {23, 9, 0xD2CED3},  {23, 10, 0xFFFFFF},
+    {23, 11, 0xFDFEF8}, {23, 12, 0xFEFEFA}, {23, 13, 0xFFFFFB},
     {23, 14, 0xFFFFFF}, {23, 15, 0xF6F6F0}, {22, 15, 0x242324}, {24, 15, 0x030303}, {23, 16, 0x2F2B2C},
     {25, 11, 0x0A0A0A}, {19, 12, 0xBBFA89}, {18, 12, 0xB3F180}, {16, 13, 0x64E900}, {17, 14, 0x48A500},
     {15, 11, 0x224803}, {7, 17, 0xBAE894}, {2, 16, 0x000100},  {6, 14, 0x050C01},  {2, 10, 0x7F7F7F},
