@@ -504,11 +504,11 @@ const char* const kCube[38] = {
     "lllhsqqletdttttttttttttdttErrshrrrr",
     "lllhsqqqqhettttttttttttsErrrrsmmrrr",
     "lllhqqlqqqslettHHtttttEshrrrrsmrrrr",
-    "lllhsllllqsllettHHHttErshrrrrshrrrr",
+    "lllhslllqqsllettHHHttErshrrrrshrrrr",
     "lllhslllqqslllletHHErrrshrrrwwhrrrr",
-    "lllhsllllqslllllFHrrrrrshrrrwwhrrrr",
+    "lllhslllqqslllllFHrrrrrshrrrwwhrrrr",
     "lllhslllqqslllllFHrrrrrshrrwwshrrrr",
-    "mllhslllqqslllllFrrrrrrshrrwwshrrrr",
+    "mllhsllqqqslllllFrrrrrrshrrwwshrrrr",
     "mmlhsllqqhslllllFrrrrrrshrwwrshrrrw",
     "mllhslqqlhslllllFrrrrrrshrwwrshrrww",
     "lllhslqqlhslllllFrrrrrrshwwrrshrrww",
@@ -527,23 +527,67 @@ const char* const kCube[38] = {
     "..............ffffrr...............",
 };
 
+// How near pixel (x, y) lies to one of the faint seams that split the tiles
+// across a face: 1 on a seam's line, 0 half a pixel or more away. On each
+// side face two seams run parallel to its upper and lower edges, a third and
+// two thirds of the way down; on the top face the seams run parallel to its
+// edges, those that set off the front tile aside.
+double FaintSeam(char key, int x, int y) {
+  auto near = [](double offset, double pixels) { return Ramp(std::fabs(offset) * pixels, 0.55, 0.45); };
+  if (key == 't') {
+    // (s, t): 0 at the back corner, 1 at the left and right corners.
+    const double dx = (x - 17) / 17.0, sum = (y + 1) / 9.0, s = (sum - dx) / 2, t = (sum + dx) / 2;
+    const double pixels = 1 / std::sqrt(1 / (34.0 * 34.0) + 1 / (18.0 * 18.0));
+    double v = std::fmax(near(s - 1 / 3.0, pixels), near(t - 1 / 3.0, pixels));
+    if (t < 0.62) v = std::fmax(v, near(s - 2 / 3.0, pixels));
+    if (s < 0.62) v = std::fmax(v, near(t - 2 / 3.0, pixels));
+    return v;
+  }
+  const bool left = x <= 16;
+  const double u = left ? x / 16.5 : (34 - x) / 17.0;
+  const double top = 8 + 9 * u, bottom = (left ? 26 : 27) + (left ? 11 : 10) * u;
+  const double v = (y - top) / (bottom - top), pixels = bottom - top;
+  return std::fmax(near(v - 1 / 3.0, pixels), near(v - 2 / 3.0, pixels));
+}
+
+// Each tile is lit a little more in its middle than at its seams, so that
+// the faces read as tiles: 1 in a tile's middle, 0 at its corners.
+double TileMiddle(char key, int x, int y) {
+  auto middle = [](double f) { f -= std::floor(f); return 1 - 4 * (f - 0.5) * (f - 0.5); };
+  if (key == 't') {
+    const double dx = (x - 17) / 17.0, sum = (y + 1) / 9.0;
+    return middle(1.5 * (sum - dx)) * middle(1.5 * (sum + dx));
+  }
+  const bool left = x <= 16;
+  const double u = left ? x / 16.5 : (34 - x) / 17.0;
+  const double top = 8 + 9 * u, bottom = (left ? 26 : 27) + (left ? 11 : 10) * u;
+  static const double kLeft[4] = {-0.5, 4, 10, 16.5}, kRight[4] = {16.5, 23, 29, 34.5};
+  const double* seams = left ? kLeft : kRight;
+  int i = 0;
+  while (i < 2 && x > seams[i + 1]) ++i;
+  return middle((x - seams[i]) / (seams[i + 1] - seams[i])) * middle(3 * (y - top) / (bottom - top));
+}
+
 uint32_t PaintCube(char key, int x, int y) {
   const double wave = std::sin(x * 2.3 + y * 1.1) * 0.5;
   switch (key) {
     case 't': {
       const double d = std::sqrt((x - 17.5) * (x - 17.5) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
-      const uint32_t c = Mix(0xB4D6F9, 0x84B6F5, Ramp(d, 0.1, 1.1) + 0.02 * wave);
-      return d < 0.69 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
+      uint32_t c = Scale(Mix(0xC8E8FC, 0x76A8F0, std::pow(Ramp(d, 0.1, 1.1), 1.7) + 0.02 * wave),
+                         0.96 + 0.08 * TileMiddle(key, x, y) - 0.12 * FaintSeam(key, x, y));
+      return d < 0.5 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
     }
     case 'l': {
-      static const uint32_t kTiles[3] = {0x355FAD, 0x4F7ED1, 0x5B93E9};
+      static const uint32_t kTiles[3] = {0x325AA4, 0x4D7ACB, 0x5B93E8};
       const uint32_t base = kTiles[x <= 3 ? 0 : x <= 9 ? 1 : 2];
-      return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      const uint32_t c = Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.13 * FaintSeam(key, x, y));
     }
     case 'r': {
-      static const uint32_t kTiles[3] = {0x578DE7, 0x4C81CD, 0x3D6CBC};
+      static const uint32_t kTiles[3] = {0x5A92EF, 0x4A7EC8, 0x3A67B4};
       const uint32_t base = kTiles[x <= 22 ? 0 : x <= 28 ? 1 : 2];
-      return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      const uint32_t c = Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.13 * FaintSeam(key, x, y));
     }
     case 's': {
       if (x == 23 && y <= 16) return Rgb(36 + wave, 64 + wave, 122 + wave);
@@ -555,11 +599,11 @@ uint32_t PaintCube(char key, int x, int y) {
       return Mix(c, Scale(c, 0.9), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
     }
     case 'F': return Rgb(130 + 3 * wave, 179 + 3 * wave, 255);
-    case 'H': return Rgb(190 + (20 - y) * 2 + wave, 226 + (20 - y) + wave, 255);
-    case 'e': return Mix(0x2A4A8A, 0x13294F, 1 - std::fabs(y - 13) / 5.0);
+    case 'H': return Rgb(186 + (20 - y) * 2 + wave, 223 + (20 - y) + wave, 255);
+    case 'e': return Mix(0x3A5FA4, 0x13294F, 1 - std::fabs(y - 13) / 3.0);
     case 'E': return Mix(0x2F58A1, 0x3965AF, Ramp(y, 10, 18));
     case 'd': return Mix(0x4D6585, 0x6881A7, Ramp(std::fabs(x - 17), 0, 6));
-    case 'q': return Mix(0xFCFFFF, 0xCBE6FF, Ramp(y, 14, 27) + 0.1 * wave);
+    case 'q': return Mix(0xFCFFFF, 0xE0F7FF, Ramp(y, 14, 24) + 0.1 * wave);
     case 'Q': return Mix(0xFAFCFF, 0xDDEEFF, 0.3 + 0.3 * wave);
     case 'w': return Mix(0xF6FAFF, 0xE2F1FF, 0.5 + wave);
     case 'm': return Mix(0xC1E5FF, 0xE6F9FF, 0.5 + wave);
