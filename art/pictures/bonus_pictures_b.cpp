@@ -912,18 +912,33 @@ const char* const kJoystick[37] = {
 
 uint32_t Grey(double v) { return Rgb(v, v, v); }
 
+// Whether a pixel of the joystick's top face lies beside one of its buttons.
+bool TouchesButton(int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx >= 0 && nx < 38 && ny >= 0 && ny < 37 && (kJoystick[ny][nx] == 'b' || kJoystick[ny][nx] == 'B')) return true;
+    }
+  return false;
+}
+
 uint32_t PaintJoystick(char key, int x, int y) {
   const double wave = std::sin(x * 1.9 + y * 2.7);
   switch (key) {
     case 'K': {
       const double dx = x - 23, dy = y - 4, r = std::sqrt(dx * dx + dy * dy);
       if (y == 8) return Rgb(6 + wave * 4, 7 + wave * 4, 4 + wave * 3);
-      if (r > 3.6) {  // the ring: mid green at the top and sides, dark at the diagonals
+      if (r > 3.6) {  // the ring: mid green at the top and sides, dark at the diagonals, darkest below
         const double diagonal = std::fabs(std::sin(2 * std::atan2(dy, dx)));
-        return Mix(0x53AC09, 0x091301, diagonal * (dy > 0 ? 1.0 : 0.8));
+        return Mix(0x53AC09, 0x091301, diagonal * (dy > 0 ? 1.0 : 0.55));
       }
-      if (y <= 4) return Mix(0xBCE899, 0x46910F, Ramp(std::sqrt((x - 22.5) * (x - 22.5) + (y - 3) * (y - 3)), 0, 3.6));
-      return Rgb(70 - dx * 3, 150 - dx * 6 - (y - 5) * 5, 4 + (y % 2) * 3);
+      // The lit upper half of the ball: a small bright highlight falling off
+      // quickly to the mid green, lighter on the left.
+      if (y <= 4) {
+        const double d = std::sqrt((x - 22.7) * (x - 22.7) + (y - 2.8) * (y - 2.8) * 1.4) + 0.25 * std::fmax(dx, 0);
+        return Mix(0xBCE899, 0x46910F, std::pow(Ramp(d, 0.4, 4.2), 1.4));
+      }
+      return Rgb(64 - dx * 2, 136 - dx * 3 - (y - 5) * 6, 2 + (y % 2) * 3);
     }
     case 's': return x == 22 ? Rgb(134 - (y - 9), 127 - (y - 9), 123 - (y - 9)) : x == 24 ? Rgb(118 - (y - 9), 117 - (y - 9), 112 - (y - 9))
                                                                                        : Rgb(253, 254 - (y % 2), 249 + (y % 3));
@@ -935,7 +950,7 @@ uint32_t PaintJoystick(char key, int x, int y) {
       return Mix(0x64E900, 0x48A500, Ramp(x + y, 29, 31));
     case 'B':
       if (y <= 16 && (x <= 3 || y == 14 || (y == 15 && x <= 4))) return Rgb(1 + (x + y) % 5, 1 + (x + y) % 12, (x + y) % 2);
-      if (y <= 18) return Mix(0xBAE894, 0x62CC04, Ramp(std::fabs(x - 7) + std::fabs(y - 17) * 1.5, 0, 5));
+      if (y <= 18) return Mix(0xBAE894, 0x62CC04, std::pow(Ramp(std::hypot((x - 6.8) / 4.6, (y - 16.8) / 1.9), 0.1, 1.05), 1.5));
       return y == 19 ? Rgb(85 + (x - 4) * 2.5, 187 + (x - 4) * 4, (x % 3) * 2) : Rgb(50 + (x - 6) * 5, 106 + (x - 6) * 10, x % 2);
     case 'c': {
       if (x <= 2) return Grey(8 + x * 8 + (y - 9) * 2);
@@ -950,8 +965,9 @@ uint32_t PaintJoystick(char key, int x, int y) {
       if (y == 18 && x >= 19 && x <= 26) return Rgb(75 + (x - 19), 76 - (x - 19) * 0.4, 77 - (x - 19) * 0.4);
       if (x == 20 && y >= 19 && y <= 22) return Rgb(35 + (y - 19) * 2, 34 + (y - 19) * 2, 32 + (y - 19) * 2);
       if (x >= 25 && x <= 27 && y >= 19 && y <= 22) return Mix(0x202017, 0x38362B, (x - 25) / 2.0);
-      if (y <= 15 && x <= 21) return Rgb(64 - (y - 12), 55 + (x - 14) * 0.5, 72 - (x - 14) * 0.3);
-      return Grey(69 - 4 * Ramp(x + y, 20, 60) + 1.5 * wave);
+      if (y <= 15 && x <= 21 && TouchesButton(x, y)) return Rgb(64 - (y - 12), 55 + (x - 14) * 0.5, 72 - (x - 14) * 0.3);
+      // One plane lit from the upper left: lighter at the back, darker toward the front corner.
+      return Grey(79 - 16 * Ramp(x + y - 0.4 * x, 20, 44) + 0.8 * wave);
     }
     case 'l':
       if (x <= 15) return Grey(116 - std::fabs(x - 12) * 6 - (y - 18));
