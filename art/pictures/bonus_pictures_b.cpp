@@ -719,7 +719,11 @@ uint32_t PaintRing(char key, int x, int y) {
       const double thin = std::exp(-((x - 3) * (x - 3) + (y - 22.5) * (y - 22.5)) / 2);
       return Gold(0.03 + 0.2 * (0.5 + 0.5 * std::sin(x * 0.9 + y * 0.7)) * (x > 14 ? 0.3 : 1) + 0.45 * thin);
     }
-    case 'o': return Gold(std::fmin(BandLight(x, y), 0.9) * 0.5);
+    case 'o': {
+      // The outermost pixel of a row is a little darker still than the one inside it.
+      const bool outermost = x < 15 ? x == 0 || kRing[y][x - 1] == '.' : x == 29 || kRing[y][x + 1] == '.';
+      return Gold(std::fmin(BandLight(x, y), 0.9) * (outermost ? 0.45 : 0.5));
+    }
     default: return Gold(BandLight(x, y));  // b
   }
 }
@@ -805,10 +809,14 @@ const char* const kFirTree[42] = {
 
 struct Bauble {
   int8_t x0, x1, y0, y1;
+  uint32_t lightest;  // its lightest red, pinned at its highlight
 };
-const Bauble kBaubles[12] = {{7, 10, 7, 9},    {11, 12, 8, 9},   {16, 18, 8, 9},   {19, 22, 7, 9},
-                             {3, 6, 16, 21},   {10, 14, 19, 22}, {20, 23, 18, 21}, {23, 26, 17, 20},
-                             {0, 4, 28, 31},   {6, 9, 31, 34},   {17, 21, 31, 35}, {25, 29, 26, 32}};
+const Bauble kBaubles[12] = {
+    {7, 10, 7, 9, 0xD02F3A},   {11, 12, 8, 9, 0xB73138},  {16, 18, 8, 9, 0xBF242E},  {19, 22, 7, 9, 0xC62733},
+    {3, 6, 16, 21, 0xD36057},  {10, 14, 19, 22, 0xE15159}, {20, 23, 18, 21, 0xDA444D}, {23, 26, 17, 20, 0xD63641},
+    {0, 4, 28, 31, 0xDF3844},  {6, 9, 31, 34, 0xEF7378},  {17, 21, 31, 35, 0xE4545B}, {25, 29, 26, 32, 0xDB424C}};
+
+double Luma(uint32_t c) { return 0.299 * Red(c) + 0.587 * Green(c) + 0.114 * Blue(c); }
 
 uint32_t PaintFirTree(char key, int x, int y) {
   const int tier = y <= 9 ? 0 : y <= 21 ? 1 : 2;
@@ -842,7 +850,10 @@ uint32_t PaintFirTree(char key, int x, int y) {
         const double hx = (b.x0 + b.x1) / 2.0 - 0.4 * rx, hy = (b.y0 + b.y1) / 2.0 - 0.4 * ry;
         const double d = std::sqrt((x - hx) * (x - hx) / (rx * rx) + (y - hy) * (y - hy) / (ry * ry));
         static const uint32_t kBall[4] = {0xE4626C, 0xC91320, 0xB91320, 0x3F0F13};
-        return Along(kBall, 4, d / 1.5);
+        const uint32_t c = Along(kBall, 4, d / 1.5);
+        // Kept a few levels below the highlight, so that a nudge by the fit cannot pass it.
+        const double most = Luma(b.lightest) - 4;
+        return Luma(c) > most ? Scale(c, most / Luma(c)) : c;
       }
       return 0xB91320;
     }
@@ -978,7 +989,7 @@ uint32_t PaintJoystick(char key, int x, int y) {
       if (x <= 27) return Rgb(108 + (x - 16) * 3, 95 + (x - 16) * 2.8, 90 + (x - 16) * 2.7);
       return Mix(0x5E4A41, 0x6C5752, Ramp(x, 29, 37));
     case 'u':
-      if (x <= 15) return Rgb(60 + wave * 4, 152 + (15 - x) * 5 - (y - 21) * 3, 197 + (15 - x) * 5);
+      if (x <= 15) return Rgb(60 + wave * 4, 152 + (9.7 - x) * 4.5 - (y - 24.2) * 3, 197 + (9.7 - x) * 4.5);
       if (x <= 27) return Rgb(57 + wave * 2, 132 - (x - 15) * 1.2, 167 - (x - 15) * 1.2);
       return Rgb(55 + wave * 3, 120 - (x - 32) * 2, 150 - (x - 32) * 2);
     case 'w': return Rgb(57 + wave * 5, 44 - (y - 22) * 0.6, 38 - (y - 22) * 0.7);
