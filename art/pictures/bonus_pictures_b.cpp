@@ -494,7 +494,7 @@ const char* const kCube[38] = {
     ".......ttttttttttttQQQQQttttf......",
     ".....tttttttttttttttttQQQtttttf....",
     "...tttttttttttttttttttttQQQtttttf..",
-    "ttttttttttttttttttttttttQQQtttttttt",
+    "tttttttttttttttttttttttttQQtttttttt",
     "tttttttttttttttQQQQQQQQQttttttttttt",
     "lltttttttttttQQtttttttttttttttttttr",
     "letttttttQQQtttttdtttttttttttttttEr",
@@ -572,22 +572,22 @@ uint32_t PaintCube(char key, int x, int y) {
   const double wave = std::sin(x * 2.3 + y * 1.1) * 0.5;
   switch (key) {
     case 't': {
-      const double d = std::sqrt((x - 17.5) * (x - 17.5) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
+      const double d = std::sqrt((x - 17.4) * (x - 17.4) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
       uint32_t c = Scale(Mix(0xC8E8FC, 0x76A8F0, std::pow(Ramp(d, 0.1, 1.1), 1.7) + 0.02 * wave),
-                         0.96 + 0.08 * TileMiddle(key, x, y) - 0.12 * FaintSeam(key, x, y));
-      return d < 0.5 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
+                         0.96 + 0.08 * TileMiddle(key, x, y) - 0.15 * FaintSeam(key, x, y));
+      return d < 0.495 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
     }
     case 'l': {
       static const uint32_t kTiles[3] = {0x325AA4, 0x4D7ACB, 0x5B93E8};
       const uint32_t base = kTiles[x <= 3 ? 0 : x <= 9 ? 1 : 2];
       const uint32_t c = Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
-      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.13 * FaintSeam(key, x, y));
+      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.16 * FaintSeam(key, x, y));
     }
     case 'r': {
       static const uint32_t kTiles[3] = {0x5A92EF, 0x4A7EC8, 0x3A67B4};
       const uint32_t base = kTiles[x <= 22 ? 0 : x <= 28 ? 1 : 2];
       const uint32_t c = Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
-      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.13 * FaintSeam(key, x, y));
+      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.16 * FaintSeam(key, x, y));
     }
     case 's': {
       if (x == 23 && y <= 16) return Rgb(36 + wave, 64 + wave, 122 + wave);
