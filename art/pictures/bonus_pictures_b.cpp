@@ -962,7 +962,7 @@ uint32_t PaintJoystick(char key, int x, int y) {
     case 'B':
       if (y <= 16 && (x <= 3 || y == 14 || (y == 15 && x <= 4))) return Rgb(1 + (x + y) % 5, 1 + (x + y) % 12, (x + y) % 2);
       if (y <= 18) return Mix(0xBAE894, 0x62CC04, std::pow(Ramp(std::hypot((x - 6.8) / 4.6, (y - 16.8) / 1.9), 0.1, 1.05), 1.5));
-      return y == 19 ? Rgb(85 + (x - 4) * 2.5, 187 + (x - 4) * 4, (x % 3) * 2) : Rgb(50 + (x - 6) * 5, 106 + (x - 6) * 10, x % 2);
+      return y == 19 ? Rgb(85 + (x - 4) * 2.3, 187 + (x - 4) * 3.8, (x % 3) * 2) : Rgb(50 + (x - 6) * 5, 106 + (x - 6) * 10, x % 2);
     case 'c': {
       if (x <= 2) return Grey(8 + x * 8 + (y - 9) * 2);
       const bool upper = kJoystick[y - 1][x] != 'c' || y == 10;
