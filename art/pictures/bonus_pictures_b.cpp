@@ -985,7 +985,10 @@ uint32_t PaintJoystick(char key, int x, int y) {
       if (x <= 21) return Rgb(60 - (x - 16) * 6, 59 - (x - 16) * 6, 56 - (x - 16) * 6);
       return Mix(0x16150E, 0x3B392C, Ramp(x, 27, 34));
     case 'r':
-      if (x <= 15) return Rgb(66 + (x - 9) * 1.2, 40 + (x - 9) * 2 + wave, 40);
+      if (x <= 15) {  // mid grey along the step line, a dark warm lower edge toward the band
+        const uint32_t warm = Rgb(66 + (x - 9) * 1.2, 40 + (x - 9) * 2 + wave, 40);
+        return kJoystick[y][x + 1] == 'r' ? warm : Mix(warm, Rgb(98, 96, 96), 0.8);
+      }
       if (x <= 27) return Rgb(108 + (x - 16) * 3, 95 + (x - 16) * 2.8, 90 + (x - 16) * 2.7);
       return Mix(0x5E4A41, 0x6C5752, Ramp(x, 29, 37));
     case 'u':
