@@ -90,7 +90,11 @@ const std::vector<Picture>& Pictures() {
         {0, 41, kClear}, {29, 41, kClear}, {5, 30, kClear}, {24, 30, kClear}, {12, 31, 0x27321A},
         {10, 31, kClear}, {11, 31, kClear}, {10, 32, kClear}, {12, 34, kClear}, {17, 35, kClear},
         {8, 8, 0xD02F3A}, {16, 8, 0xA74B2B}, {18, 8, 0x2A1914}, {26, 17, 0x2C0A0D}, {7, 32, 0xEF7378},
-        {20, 35, 0x290B0F}, {12, 30, 0x77BB44}, {11, 10, 0x677621}},
+        {20, 35, 0x290B0F}, {12, 30, 0x77BB44}, {11, 10, 0x677621}, {10, 10, 0x4B7520}, {5, 15, 0x294113},
+        {19, 10, 0x375121}, {24, 15, 0x1E2A15}, {29, 30, 0x471219}, {11, 8, 0xB73138}, {16, 9, 0xBF242E},
+        {21, 8, 0xC62733}, {4, 17, 0xD36057}, {5, 19, 0xDA4952}, {8, 19, 0x111B09}, {12, 20, 0xE15159},
+        {21, 20, 0xDA444D}, {25, 18, 0xD63641}, {1, 29, 0xDF3844}, {7, 30, 0x636B23}, {18, 33, 0xE4545B},
+        {27, 30, 0xDB424C}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22}, {13, 23, 0x69B030}},
        {{0x61AC21, 12}}},
       {SPR_RUNNER_EMBLEM, 40, 38, 644, 85, 269,
        {{0, 0, kClear}, {9, 21, 0x002459}, {17, 37, 0x002762}, {18, 37, 0x002D72}, {19, 37, 0x002661},
@@ -102,23 +106,40 @@ const std::vector<Picture>& Pictures() {
        {{0, 0, kClear}, {37, 0, kClear}, {0, 36, kClear}, {37, 36, kClear}, {20, 36, 0x161616},
         {21, 36, 0x040404}, {2, 16, 0x000100}, {24, 8, 0x000100}, {23, 10, 0xFFFFFF}, {23, 14, 0xFFFFFF},
         {37, 22, 0x6C5752}, {37, 23, 0x25708F}, {23, 3, 0xBCE899}, {19, 12, 0xBBFA89}, {7, 17, 0xBAE894},
-        {10, 14, 0x3A3144}, {28, 13, 0x010101}, {9, 28, 0x010101}},
+        {10, 14, 0x3A3144}, {28, 13, 0x010101}, {9, 28, 0x010101}, {23, 8, 0x325119}, {23, 9, 0xD2CED3},
+        {23, 15, 0xF6F6F0}, {22, 15, 0x242324}, {24, 15, 0x030303}, {23, 16, 0x2F2B2C}, {21, 9, 0x030204},
+        {25, 11, 0x0A0A0A}, {19, 9, 0x071101}, {22, 3, 0xADEA7E}, {19, 4, 0x53AC09}, {19, 6, 0x091301},
+        {18, 12, 0xB3F180}, {16, 13, 0x64E900}, {17, 14, 0x48A500}, {15, 11, 0x224803}, {6, 14, 0x050C01},
+        {2, 10, 0x7F7F7F}, {5, 11, 0x717171}, {4, 12, 0x070707}, {0, 10, 0x202020}, {2, 9, 0x030303},
+        {1, 11, 0x040404}, {6, 11, 0x464646}, {7, 11, 0x313131}, {14, 12, 0x403748}, {18, 14, 0x3D2D4C},
+        {12, 20, 0x747071}, {22, 29, 0x8F7F79}, {6, 22, 0x43C4FD}, {8, 25, 0x33211A}, {37, 20, 0x030303}},
        {{0x030303, 31}, {0x434343, 23}, {0x424242, 13}}},
       {SPR_RUNNER_RING, 30, 36, 522, 495, 12,
        {{0, 0, kClear}, {29, 0, kClear}, {0, 35, kClear}, {29, 35, kClear}, {21, 16, 0x010000},
-        {24, 19, 0x000100}, {12, 33, 0xFFFFFC}, {17, 6, 0xFFFFEF}, {3, 23, 0x826F27}, {14, 30, 0x030200}},
+        {24, 19, 0x000100}, {12, 33, 0xFFFFFC}, {17, 6, 0xFFFFEF}, {3, 23, 0x826F27}, {14, 30, 0x030200},
+        {14, 0, 0x79797A}, {9, 2, 0xE8E0CC}, {8, 3, 0xCDC29A}, {21, 2, 0xBDBCBF}, {11, 3, 0xECEDF4},
+        {15, 4, 0xFBFAF2}, {21, 13, 0xFFFFC2}, {10, 13, 0xF7DA62}, {0, 22, 0x65551F}, {29, 22, 0x726222},
+        {25, 22, 0x030201}, {9, 32, 0xFFFFA2}, {12, 35, 0x241D06}, {6, 32, 0xCDAE41}, {25, 21, 0x040400}},
        {{0xFFFFFF, 12}}},
       {SPR_RUNNER_RAINBOW_EMBLEM, 40, 33, 550, 230, 0,
        {{0, 0, kClear}, {39, 0, kClear}, {0, 32, 0}, {39, 32, 0}, {16, 0, kClear}, {23, 0, kClear},
         {16, 2, kClear}, {23, 2, kClear}, {16, 1, 0x10161A}, {23, 1, 0x10161B}, {17, 27, kClear},
         {19, 27, kClear}, {20, 27, kClear}, {22, 27, kClear}, {18, 17, 0x66170B}, {13, 5, 0x000001},
-        {11, 28, 0x000100}, {7, 26, 0xFEF956}, {32, 26, 0xFEF956}},
+        {11, 28, 0x000100}, {7, 26, 0xFEF956}, {32, 26, 0xFEF956}, {26, 5, 0x000001}, {28, 28, 0x000100},
+        {0, 28, 0xDCFF00}, {39, 28, 0xD1DC6C}, {18, 27, 0x050A02}, {21, 27, 0x050A02}},
        {}},
       {SPR_RUNNER_PUZZLE_CUBE, 35, 38, 1043, 977, 14,
        {{0, 0, kClear}, {34, 0, kClear}, {0, 37, kClear}, {34, 37, kClear}, {0, 8, 0x90C0FF},
         {34, 8, 0xB4D8FF}, {14, 1, kClear}, {13, 1, 0}, {15, 1, 0}, {4, 30, 0x000001}, {7, 33, 0x000001},
         {10, 35, 0x000001}, {5, 30, kClear}, {8, 33, kClear}, {9, 33, kClear}, {11, 35, kClear},
-        {32, 28, 0xFFBC37}, {15, 37, 0x030200}},
+        {32, 28, 0xFFBC37}, {15, 37, 0x030200}, {29, 31, 0x000101}, {17, 10, 0x4D6585}, {23, 14, 0x6881A7},
+        {7, 13, 0x132A53}, {33, 10, 0x2F58A1}, {29, 12, 0x3965AF}, {17, 17, 0xCAE7FF}, {15, 35, 0xFFFFFF},
+        {15, 34, 0xF6F9FF}, {15, 36, 0xFFF6E5}, {8, 16, 0xFFFFFF}, {8, 21, 0xFFFFFF}, {19, 4, 0xFFFFFF},
+        {21, 4, 0xFFFFFF}, {16, 8, 0xFFFFFF}, {18, 8, 0xFFFFFF}, {20, 8, 0xFFEBEB}, {25, 7, 0xFFF8F8},
+        {27, 22, 0xFFFFFF}, {26, 24, 0xFFFFFF}, {26, 25, 0xFFFFFF}, {34, 23, 0xFFFFFF}, {34, 24, 0xFFFFFF},
+        {33, 25, 0xFFFFFF}, {32, 27, 0xFFFFFF}, {30, 15, 0xC1E5FF}, {20, 32, 0xE6F9FF}, {0, 22, 0xD4F8FF},
+        {15, 0, 0x020304}, {32, 6, 0x030303}, {3, 29, 0x0A0F14}, {7, 4, 0x323E4E}, {3, 6, 0x708DB1},
+        {0, 11, 0x2854A4}},
        {{0xFFFFFF, 14}, {0xB3D7FF, 4}}},
       {SPR_RUNNER_DIAMOND, 36, 33, 711, 510, 65,
        {{0, 0, kClear}, {35, 0, kClear}, {0, 32, kClear}, {35, 32, kClear}, {0, 9, 0}, {0, 10, 0},
@@ -510,6 +531,25 @@ TEST(RunnerPictures, ColourFamilies) {
       // The ring's white stone pixels, all in the stone.
       {SPR_RUNNER_RING, [](int x, int y, int r, int g, int b) {
          return r == 255 && g == 255 && b == 255 && ((y == 2 && x >= 14 && x <= 18) || (y == 3 && x >= 14 && x <= 20)); }, 12},
+      // The fir tree: every pixel but the near-black (7,7,4) has a component of 27 or more, and
+      // none but it is darker by luma than (41,11,15).
+      {SPR_RUNNER_FIR_TREE, [](int, int, int r, int g, int b) { return std::max({r, g, b}) >= 27; }, 621},
+      {SPR_RUNNER_FIR_TREE, [](int, int, int r, int g, int b) {
+         return Luma(r << 16 | g << 8 | b) <= Luma(0x290B0F); }, 2},
+      // The joystick's cable is neutral grey; the shaft's centre between its pure whites runs
+      // from (253,254,248) to (255,255,251).
+      {SPR_RUNNER_JOYSTICK, [](int x, int y, int r, int g, int b) {
+         return x <= 13 && y >= 9 && y <= 12 && r == g && g == b; }, 28},
+      {SPR_RUNNER_JOYSTICK, [](int x, int y, int r, int g, int b) {
+         return x == 23 && y >= 11 && y <= 13 && r >= 253 && g >= 254 && b >= 248 && b <= 251; }, 3},
+      // Nothing but the ring's twelve pure whites is lighter than the lightest gold (255,255,252);
+      // its outer edge columns run from (31,26,9) to (114,98,34).
+      {SPR_RUNNER_RING, [](int, int, int r, int g, int b) { return Luma(r << 16 | g << 8 | b) > Luma(0xFFFFFC); }, 12},
+      {SPR_RUNNER_RING, [](int x, int, int r, int g, int b) {
+         const double l = Luma(r << 16 | g << 8 | b);
+         return (x == 0 || x == 29) && l >= Luma(0x1F1A09) && l <= Luma(0x726222); }, 15},
+      {SPR_RUNNER_RING, [](int x, int, int r, int g, int b) {
+         return (x == 0 || x == 29) && (r << 16 | g << 8 | b) == 0x1F1A09; }, 1},
       // The floppy's label field rows vary by at most one level over x 7..25.
       {SPR_RUNNER_FLOPPY, [](int x, int y, int r, int g, int b) {
          if (x < 7 || x > 25 || y < 3 || y > 17) return true;
@@ -551,15 +591,79 @@ TEST(RunnerPictures, SingleUseAndFamilyColourCounts) {
   EXPECT_EQ(reds, 13);
 }
 
+// Colours a picture shows somewhere inside a box: band shades in their rows,
+// a column's stated extremes.
+TEST(RunnerPictures, StatedColoursLieInTheirBoxes) {
+  BuildRunnerPictures();
+  struct Stated { int number, left, top, right, bottom; uint32_t rgb; };
+  const Stated kStated[] = {
+      // The rainbow emblem's band colours on its centre prong, row by row.
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 0, 22, 0, 0x375F1E},   {SPR_RUNNER_RAINBOW_EMBLEM, 17, 1, 22, 1, 0x92CDFF},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 2, 22, 2, 0x4A6AD6},   {SPR_RUNNER_RAINBOW_EMBLEM, 17, 3, 22, 4, 0x8C8BE9},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 3, 22, 4, 0x7C8DFF},   {SPR_RUNNER_RAINBOW_EMBLEM, 17, 5, 22, 5, 0x3A3083},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 6, 22, 6, 0x90A2FF},   {SPR_RUNNER_RAINBOW_EMBLEM, 17, 7, 22, 7, 0x424AB9},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 8, 22, 9, 0xC97BFA},   {SPR_RUNNER_RAINBOW_EMBLEM, 17, 8, 22, 9, 0xBD4CFF},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 10, 22, 10, 0x4B3291}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 11, 22, 11, 0xE582FF},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 12, 22, 12, 0x46257F}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 13, 22, 13, 0xF6ABD0},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 14, 22, 14, 0xF96360}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 15, 22, 15, 0xAE413F},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 16, 22, 16, 0xFF9B79}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 17, 22, 17, 0x66170B},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 18, 22, 19, 0xFFA81B}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 18, 22, 19, 0xFCC874},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 18, 22, 19, 0xFF8A00}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 20, 22, 20, 0x9A5738},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 21, 22, 21, 0xFFB121}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 22, 22, 22, 0x674A15},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 23, 22, 24, 0xFFA018}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 23, 22, 24, 0xFFBE5F},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 23, 22, 24, 0xD8813A}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 25, 22, 25, 0x846A2B},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 26, 22, 26, 0xFFEF00}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 26, 22, 26, 0xFAF555},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 28, 22, 28, 0xDBFF00}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 29, 22, 29, 0x51741A},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 30, 22, 31, 0x76A23C}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 30, 22, 31, 0x58FF00},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 17, 30, 22, 31, 0x96FD2F}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 32, 22, 32, 0x125912},
+      // Its side prongs' own shades of the top rim and the pink row.
+      {SPR_RUNNER_RAINBOW_EMBLEM, 13, 0, 15, 0, 0x3C6621},   {SPR_RUNNER_RAINBOW_EMBLEM, 13, 13, 15, 13, 0xFAADD4},
+      {SPR_RUNNER_RAINBOW_EMBLEM, 13, 13, 15, 13, 0xFF67B3}, {SPR_RUNNER_RAINBOW_EMBLEM, 17, 1, 17, 1, 0x53728C},
+      // The joystick's shaft centre between its pure whites.
+      {SPR_RUNNER_JOYSTICK, 23, 11, 23, 13, 0xFDFEF8},       {SPR_RUNNER_JOYSTICK, 23, 11, 23, 13, 0xFFFFFB},
+  };
+  for (const Stated& k : kStated) {
+    int n = 0;
+    for (int y = k.top; y <= k.bottom; ++y)
+      for (int x = k.left; x <= k.right; ++x) n += test::PixelRgb(k.number, x, y) == int64_t(k.rgb);
+    EXPECT_GT(n, 0) << k.number << " " << std::hex << k.rgb << std::dec << " in " << k.left << "," << k.top;
+  }
+}
+
 // Lines of pixels that a Part compares with their neighbours.
 TEST(RunnerPictures, ShadingComparisons) {
   BuildRunnerPictures();
-  // The cube's seam column 23 is darker than both neighbours in rows 14 to 33.
-  for (int y = 14; y <= 33; ++y) {
-    const double l = Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, 23, y));
-    EXPECT_LT(l, Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, 22, y))) << y;
-    EXPECT_LT(l, Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, 24, y))) << y;
-  }
+  // The cube's seams are darker by luma than both neighbours in the rows
+  // stated, and the light lines beside them and along the front edge lighter.
+  struct Line { int x; std::vector<int> rows; bool darker; };
+  auto span = [](int a, int b) { std::vector<int> v; for (int y = a; y <= b; ++y) v.push_back(y); return v; };
+  auto join = [](std::vector<int> a, const std::vector<int>& b) { a.insert(a.end(), b.begin(), b.end()); return a; };
+  const Line kCubeLines[] = {
+      {23, span(14, 33), true},
+      {29, join(join(span(12, 17), span(21, 22)), span(25, 28)), true},
+      {10, join(span(15, 24), span(28, 31)), true},
+      {3, span(18, 27), false},
+      {16, join(join(span(21, 23), span(25, 30)), span(32, 33)), false},
+  };
+  for (const Line& line : kCubeLines)
+    for (int y : line.rows) {
+      const double l = Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, line.x, y));
+      const double left = Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, line.x - 1, y));
+      const double right = Luma(test::PixelRgb(SPR_RUNNER_PUZZLE_CUBE, line.x + 1, y));
+      if (line.darker) {
+        EXPECT_TRUE(l < left && l < right) << "column " << line.x << " row " << y;
+      } else {
+        EXPECT_TRUE(l > left && l > right) << "column " << line.x << " row " << y;
+      }
+    }
+  // The fir tree's trunk: lightest in column 14, darkest in column 16, in every row 32..40.
+  for (int y = 32; y <= 40; ++y)
+    for (int x : {13, 15, 16}) {
+      EXPECT_GT(Luma(test::PixelRgb(SPR_RUNNER_FIR_TREE, 14, y)), Luma(test::PixelRgb(SPR_RUNNER_FIR_TREE, x, y))) << y;
+      if (x != 16) {
+        EXPECT_LT(Luma(test::PixelRgb(SPR_RUNNER_FIR_TREE, 16, y)), Luma(test::PixelRgb(SPR_RUNNER_FIR_TREE, x, y))) << y;
+      }
+    }
   // The diamond's centre band keeps a sharp right edge in rows 17 to 27.
   for (int y = 17; y <= 27; ++y) {
     const int64_t a = test::PixelRgb(SPR_RUNNER_DIAMOND, 19, y), b = test::PixelRgb(SPR_RUNNER_DIAMOND, 20, y);

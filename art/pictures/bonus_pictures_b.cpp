@@ -402,21 +402,44 @@ const char* const kRainbow[33] = {
     "DDDDk............TEEEET............kDDDD",
 };
 
-// The band colour of each row, as the centre prong's inner pixels show it.
+// The band colour of each row, as the centre prong's inner pixels show it:
+// its middle pair in light rows, its outer pair x 18 and x 21 in dark rows.
 const uint32_t kRainbowRows[33] = {
     0x375F1E, 0x92CDFF, 0x4A6AD6, 0x8C8BE9, 0x7C8DFF, 0x3A3083, 0x90A2FF, 0x424AB9, 0xC97BFA,
     0xC352FF, 0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B,
-    0xFFA81B, 0xFCB040, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFB04A, 0x846A2B, 0xFFEF00,
-    0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x125912,
+    0xFFA81B, 0xFCC874, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFBE5F, 0x846A2B, 0xFAF555,
+    0x050A02, 0xDBFF00, 0x51741A, 0x76A23C, 0x96FD2F, 0x125912,
+};
+
+// Light rows whose outer pair x 18 and x 21 carries a second shade of the
+// band rather than a slightly darker copy of the middle (0: the copy).
+uint32_t RainbowOuter(int y) {
+  switch (y) {
+    case 9: return 0xBD4CFF;
+    case 19: return 0xFF8A00;
+    case 24: return 0xD8813A;
+    case 26: return 0xFFEF00;
+    case 31: return 0x58FF00;
+    default: return 0;
+  }
+}
+
+// Every band shade the centre prong and the side prongs show exactly.
+const uint32_t kRainbowShades[] = {
+    0x375F1E, 0x92CDFF, 0x4A6AD6, 0x8C8BE9, 0x7C8DFF, 0x3A3083, 0x90A2FF, 0x424AB9, 0xC97BFA, 0xBD4CFF,
+    0x4B3291, 0xE582FF, 0x46257F, 0xF6ABD0, 0xF96360, 0xAE413F, 0xFF9B79, 0x66170B, 0xFFA81B, 0xFCC874,
+    0xFF8A00, 0x9A5738, 0xFFB121, 0x674A15, 0xFFA018, 0xFFBE5F, 0xD8813A, 0x846A2B, 0xFFEF00, 0xFAF555,
+    0xDBFF00, 0x51741A, 0x76A23C, 0x58FF00, 0x96FD2F, 0x125912,
 };
 
 uint32_t PaintRainbow(char key, int x, int y) {
   const int m = x < 20 ? x : 39 - x;  // the mirrored column, 0..19
   const uint32_t band = kRainbowRows[y];
+  const uint32_t outer = RainbowOuter(y) != 0 ? RainbowOuter(y) : Scale(band, 0.93);
   switch (key) {
-    case 'C': return Scale(band, m == 19 ? 1.0 : 0.93);
+    case 'C': return m == 19 ? band : outer;
     case 'E': return Scale(band, m == 19 ? 0.78 : 1.0);
-    case 'S': return Scale(band, 0.5);
+    case 'S': return Scale(outer, 0.54);
     case 'T': return Scale(band, 0.36);
     case 'g': return Rgb(16 - (y % 3) * 4, 22 - (y % 3) * 6, 26 - (y % 3) * 7 + (x > 20));
     case 'r': {
@@ -445,10 +468,15 @@ const PinnedPixel kRainbowPins[] = {
     {16, 1, 0x10161A}, {23, 1, 0x10161B}, {7, 26, 0xFEF956}, {32, 26, 0xFEF956},
     {0, 28, 0xDCFF00}, {39, 28, 0xD1DC6C}, {39, 29, 0x58703A}, {39, 30, 0x80A050},
     {39, 31, 0x70C040}, {39, 32, 0x2A5A2A}, {18, 17, 0x66170B},
+    // The side prongs' own shades of the top rim and the pink row, and the
+    // centre prong's side columns beside its lightest blue.
+    {14, 0, 0x3C6621}, {25, 0, 0x3C6621}, {14, 13, 0xFAADD4}, {25, 13, 0xFAADD4},
+    {15, 13, 0xFF67B3}, {24, 13, 0xFF67B3}, {17, 1, 0x53728C}, {22, 1, 0x53728C},
 };
 const FitPart kRainbowFit[] = {{nullptr, 230, 0, 0}};
 const Painting kRainbowPainting = {SPR_RUNNER_RAINBOW_EMBLEM, 40, 33, kRainbow, PaintRainbow, "",
-                                   kRainbowPins, Count(kRainbowPins), kRainbowFit, 1, nullptr};
+                                   kRainbowPins, Count(kRainbowPins), kRainbowFit, 1, nullptr,
+                                   kRainbowShades, Count(kRainbowShades)};
 
 // The puzzle cube, seen from above one corner, lit from above and the front:
 // t the top face with its dotted front-tile lines d and the dark edges e E
@@ -466,21 +494,21 @@ const char* const kCube[38] = {
     ".......ttttttttttttQQQQQttttf......",
     ".....tttttttttttttttttQQQtttttf....",
     "...tttttttttttttttttttttQQQtttttf..",
-    "ttttttttttttttttttttttttQQQtttttttt",
+    "tttttttttttttttttttttttttQQtttttttt",
     "tttttttttttttttQQQQQQQQQttttttttttt",
     "lltttttttttttQQtttttttttttttttttttr",
     "letttttttQQQtttttdtttttttttttttttEr",
     "llletttttQQttttdtttdtttttttttttErrr",
-    "lllhettttttttdtttttttdttttttttErrrr",
-    "lllhslettttdtttttttttttdttttEshrrrr",
+    "lllhettttttttdtttttttdtttttttErrrrr",
+    "lllhslettttdtttttttttttdtttErshrrrr",
     "lllhsqqletdttttttttttttdttErrshrrrr",
     "lllhsqqqqhettttttttttttsErrrrsmmrrr",
     "lllhqqlqqqslettHHtttttEshrrrrsmrrrr",
-    "lllhsllllqsllettHHHttErshrrrrshrrrr",
+    "lllhslllqqsllettHHHttErshrrrrshrrrr",
     "lllhslllqqslllletHHErrrshrrrwwhrrrr",
-    "lllhsllllqslllllFHrrrrrshrrrwwhrrrr",
+    "lllhslllqqslllllFHrrrrrshrrrwwhrrrr",
     "lllhslllqqslllllFHrrrrrshrrwwshrrrr",
-    "mllhslllqqslllllFrrrrrrshrrwwshrrrr",
+    "mllhsllqqqslllllFrrrrrrshrrwwshrrrr",
     "mmlhsllqqhslllllFrrrrrrshrwwrshrrrw",
     "mllhslqqlhslllllFrrrrrrshrwwrshrrww",
     "lllhslqqlhslllllFrrrrrrshwwrrshrrww",
@@ -492,30 +520,74 @@ const char* const kCube[38] = {
     "....f.fllhslllllFrrrrrrshrrrrsf....",
     "......fllhslllllFrrmmrrshrrrrf.....",
     "........fhslllllFrrrmmrshrr........",
-    ".......f..flllloFrrrmrrshr.........",
+    ".......f..flllllFrrrmrrshr.........",
     "...........fllloorrrrrrs...........",
     "..........f.flooorrrrr.............",
     ".............floorrrr..............",
     "..............ffffrr...............",
 };
 
+// How near pixel (x, y) lies to one of the faint seams that split the tiles
+// across a face: 1 on a seam's line, 0 half a pixel or more away. On each
+// side face two seams run parallel to its upper and lower edges, a third and
+// two thirds of the way down; on the top face the seams run parallel to its
+// edges, those that set off the front tile aside.
+double FaintSeam(char key, int x, int y) {
+  auto near = [](double offset, double pixels) { return Ramp(std::fabs(offset) * pixels, 0.55, 0.45); };
+  if (key == 't') {
+    // (s, t): 0 at the back corner, 1 at the left and right corners.
+    const double dx = (x - 17) / 17.0, sum = (y + 1) / 9.0, s = (sum - dx) / 2, t = (sum + dx) / 2;
+    const double pixels = 1 / std::sqrt(1 / (34.0 * 34.0) + 1 / (18.0 * 18.0));
+    double v = std::fmax(near(s - 1 / 3.0, pixels), near(t - 1 / 3.0, pixels));
+    if (t < 0.62) v = std::fmax(v, near(s - 2 / 3.0, pixels));
+    if (s < 0.62) v = std::fmax(v, near(t - 2 / 3.0, pixels));
+    return v;
+  }
+  const bool left = x <= 16;
+  const double u = left ? x / 16.5 : (34 - x) / 17.0;
+  const double top = 8 + 9 * u, bottom = (left ? 26 : 27) + (left ? 11 : 10) * u;
+  const double v = (y - top) / (bottom - top), pixels = bottom - top;
+  return std::fmax(near(v - 1 / 3.0, pixels), near(v - 2 / 3.0, pixels));
+}
+
+// Each tile is lit a little more in its middle than at its seams, so that
+// the faces read as tiles: 1 in a tile's middle, 0 at its corners.
+double TileMiddle(char key, int x, int y) {
+  auto middle = [](double f) { f -= std::floor(f); return 1 - 4 * (f - 0.5) * (f - 0.5); };
+  if (key == 't') {
+    const double dx = (x - 17) / 17.0, sum = (y + 1) / 9.0;
+    return middle(1.5 * (sum - dx)) * middle(1.5 * (sum + dx));
+  }
+  const bool left = x <= 16;
+  const double u = left ? x / 16.5 : (34 - x) / 17.0;
+  const double top = 8 + 9 * u, bottom = (left ? 26 : 27) + (left ? 11 : 10) * u;
+  static const double kLeft[4] = {-0.5, 4, 10, 16.5}, kRight[4] = {16.5, 23, 29, 34.5};
+  const double* seams = left ? kLeft : kRight;
+  int i = 0;
+  while (i < 2 && x > seams[i + 1]) ++i;
+  return middle((x - seams[i]) / (seams[i + 1] - seams[i])) * middle(3 * (y - top) / (bottom - top));
+}
+
 uint32_t PaintCube(char key, int x, int y) {
   const double wave = std::sin(x * 2.3 + y * 1.1) * 0.5;
   switch (key) {
     case 't': {
-      const double d = std::sqrt((x - 17.5) * (x - 17.5) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
-      const uint32_t c = Mix(0xB4D6F9, 0x84B6F5, Ramp(d, 0.1, 1.1) + 0.02 * wave);
-      return d < 0.69 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
+      const double d = std::sqrt((x - 17.4) * (x - 17.4) / 4 + (y - 5.0) * (y - 5.0)) / 9.0;
+      uint32_t c = Scale(Mix(0xC8E8FC, 0x76A8F0, std::pow(Ramp(d, 0.1, 1.1), 1.7) + 0.02 * wave),
+                         0.96 + 0.08 * TileMiddle(key, x, y) - 0.15 * FaintSeam(key, x, y));
+      return d < 0.495 ? (c | 0xFF) : c;  // the lit back of the face saturates in blue
     }
     case 'l': {
-      static const uint32_t kTiles[3] = {0x355FAD, 0x4F7ED1, 0x5B93E9};
+      static const uint32_t kTiles[3] = {0x325AA4, 0x4D7ACB, 0x5B93E8};
       const uint32_t base = kTiles[x <= 3 ? 0 : x <= 9 ? 1 : 2];
-      return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      const uint32_t c = Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.16 * FaintSeam(key, x, y));
     }
     case 'r': {
-      static const uint32_t kTiles[3] = {0x578DE7, 0x4C81CD, 0x3D6CBC};
+      static const uint32_t kTiles[3] = {0x5A92EF, 0x4A7EC8, 0x3A67B4};
       const uint32_t base = kTiles[x <= 22 ? 0 : x <= 28 ? 1 : 2];
-      return Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      const uint32_t c = Mix(base, Scale(base, 0.86), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
+      return Scale(c, 0.94 + 0.12 * TileMiddle(key, x, y) - 0.16 * FaintSeam(key, x, y));
     }
     case 's': {
       if (x == 23 && y <= 16) return Rgb(36 + wave, 64 + wave, 122 + wave);
@@ -527,11 +599,11 @@ uint32_t PaintCube(char key, int x, int y) {
       return Mix(c, Scale(c, 0.9), Ramp(y, 12, 36) - 0.5 + 0.04 * wave);
     }
     case 'F': return Rgb(130 + 3 * wave, 179 + 3 * wave, 255);
-    case 'H': return Rgb(190 + (20 - y) * 2 + wave, 226 + (20 - y) + wave, 255);
-    case 'e': return Mix(0x2A4A8A, 0x13294F, 1 - std::fabs(y - 13) / 5.0);
+    case 'H': return Rgb(186 + (20 - y) * 2 + wave, 223 + (20 - y) + wave, 255);
+    case 'e': return Mix(0x3A5FA4, 0x13294F, 1 - std::fabs(y - 13) / 3.0);
     case 'E': return Mix(0x2F58A1, 0x3965AF, Ramp(y, 10, 18));
     case 'd': return Mix(0x4D6585, 0x6881A7, Ramp(std::fabs(x - 17), 0, 6));
-    case 'q': return Mix(0xFCFFFF, 0xCBE6FF, Ramp(y, 14, 27) + 0.1 * wave);
+    case 'q': return Mix(0xFCFFFF, 0xE0F7FF, Ramp(y, 14, 24) + 0.1 * wave);
     case 'Q': return Mix(0xFAFCFF, 0xDDEEFF, 0.3 + 0.3 * wave);
     case 'w': return Mix(0xF6FAFF, 0xE2F1FF, 0.5 + wave);
     case 'm': return Mix(0xC1E5FF, 0xE6F9FF, 0.5 + wave);
@@ -608,7 +680,7 @@ const char* const kRing[36] = {
 uint32_t Gold(double v) {
   if (v <= 1) return Rgb(250 * v, 215 * v, 78 * v);
   const double s = v - 1;
-  return Rgb(250 + 20 * s, 215 + 130 * s, 78 + 300 * s);
+  return Rgb(250 + 20 * s, 215 + 130 * s, std::fmin(78 + 300 * s, 252));
 }
 
 double BandLight(int x, int y) {
@@ -647,14 +719,20 @@ uint32_t PaintRing(char key, int x, int y) {
       const double thin = std::exp(-((x - 3) * (x - 3) + (y - 22.5) * (y - 22.5)) / 2);
       return Gold(0.03 + 0.2 * (0.5 + 0.5 * std::sin(x * 0.9 + y * 0.7)) * (x > 14 ? 0.3 : 1) + 0.45 * thin);
     }
-    case 'o': return Gold(std::fmin(BandLight(x, y), 0.9) * 0.5);
+    case 'o': {
+      // The outermost pixel of a row is a little darker still than the one inside it.
+      const bool outermost = x < 15 ? x == 0 || kRing[y][x - 1] == '.' : x == 29 || kRing[y][x + 1] == '.';
+      return Gold(std::fmin(BandLight(x, y), 0.9) * (outermost ? 0.45 : 0.5));
+    }
     default: return Gold(BandLight(x, y));  // b
   }
 }
 
 bool RingShade(char key, uint32_t c) {
-  if (key == 's') return c != 0xFFFFFF;
   const int r = Red(c), g = Green(c), b = Blue(c);
+  // Nothing but the stone's pure whites is lighter than the bottom arc's highlight.
+  if (0.299 * r + 0.587 * g + 0.114 * b > 0.299 * 255 + 0.587 * 255 + 0.114 * 252) return false;
+  if (key == 's') return true;
   if (r < 40 || r > 249) return g <= r && b <= g;
   return g >= 0.80 * r && g <= 0.92 * r && b >= 0.24 * r && b <= 0.40 * r;
 }
@@ -670,7 +748,7 @@ const PinnedPixel kRingPins[] = {
     {12, 33, 0xFFFFFC}, {14, 35, 0x302606}, {7, 31, 0xFFEA6A}, {9, 32, 0xFFFFA2},
     {17, 7, 0xF6E777},  {19, 32, 0xDDC152}, {21, 31, 0xB99F3C}, {10, 9, 0x64551E},
     {9, 15, 0x352E0E},  {25, 24, 0x181607}, {25, 21, 0x040400}, {21, 16, 0x010000},
-    {24, 19, 0x000100}, {3, 23, 0x826F27}, {6, 32, 0xCDAE41},  {12, 35, 0x241D06},
+    {24, 19, 0x000100}, {3, 23, 0x826F27}, {0, 26, 0x1F1A09}, {6, 32, 0xCDAE41},  {12, 35, 0x241D06},
     // The hole's rim: near-black on the right and below, lighter where the left side is thinnest.
     {20, 15, 0x090802}, {5, 19, 0x070602}, {18, 30, 0x090803}, {22, 16, 0x0A0803}, {6, 18, 0x080702},
     {4, 20, 0x463C16},  {4, 25, 0x483E16},
@@ -731,10 +809,14 @@ const char* const kFirTree[42] = {
 
 struct Bauble {
   int8_t x0, x1, y0, y1;
+  uint32_t lightest;  // its lightest red, pinned at its highlight
 };
-const Bauble kBaubles[12] = {{7, 10, 7, 9},    {11, 12, 8, 9},   {16, 18, 8, 9},   {19, 22, 7, 9},
-                             {3, 6, 16, 21},   {10, 14, 19, 22}, {20, 23, 18, 21}, {23, 26, 17, 20},
-                             {0, 4, 28, 31},   {6, 9, 31, 34},   {17, 21, 31, 35}, {25, 29, 26, 32}};
+const Bauble kBaubles[12] = {
+    {7, 10, 7, 9, 0xD02F3A},   {11, 12, 8, 9, 0xB73138},  {16, 18, 8, 9, 0xBF242E},  {19, 22, 7, 9, 0xC62733},
+    {3, 6, 16, 21, 0xD36057},  {10, 14, 19, 22, 0xE15159}, {20, 23, 18, 21, 0xDA444D}, {23, 26, 17, 20, 0xD63641},
+    {0, 4, 28, 31, 0xDF3844},  {6, 9, 31, 34, 0xEF7378},  {17, 21, 31, 35, 0xE4545B}, {25, 29, 26, 32, 0xDB424C}};
+
+double Luma(uint32_t c) { return 0.299 * Red(c) + 0.587 * Green(c) + 0.114 * Blue(c); }
 
 uint32_t PaintFirTree(char key, int x, int y) {
   const int tier = y <= 9 ? 0 : y <= 21 ? 1 : 2;
@@ -750,7 +832,7 @@ uint32_t PaintFirTree(char key, int x, int y) {
       return c;
     }
     case 'e': {
-      const double t = Ramp(y, top, bottom);
+      const double t = Ramp(y, top, tier == 1 ? 15 : bottom);
       return x < 15 ? Mix(0x4B7520, 0x294113, t) : Mix(0x375121, 0x1E2A15, t);
     }
     case 'G': return Mix(0x69B030, 0x77BB44, Ramp(y, 23, 30) - 0.05 * std::fabs(x - 12));
@@ -768,7 +850,10 @@ uint32_t PaintFirTree(char key, int x, int y) {
         const double hx = (b.x0 + b.x1) / 2.0 - 0.4 * rx, hy = (b.y0 + b.y1) / 2.0 - 0.4 * ry;
         const double d = std::sqrt((x - hx) * (x - hx) / (rx * rx) + (y - hy) * (y - hy) / (ry * ry));
         static const uint32_t kBall[4] = {0xE4626C, 0xC91320, 0xB91320, 0x3F0F13};
-        return Along(kBall, 4, d / 1.5);
+        const uint32_t c = Along(kBall, 4, d / 1.5);
+        // Kept a few levels below the highlight, so that a nudge by the fit cannot pass it.
+        const double most = Luma(b.lightest) - 4;
+        return Luma(c) > most ? Scale(c, most / Luma(c)) : c;
       }
       return 0xB91320;
     }
@@ -781,8 +866,9 @@ const PinnedPixel kFirTreePins[] = {
     {19, 9, 0x070704},  {4, 17, 0xD36057},  {5, 19, 0xDA4952},  {7, 19, 0x4A2D14}, {8, 19, 0x111B09},
     {12, 20, 0xE15159}, {21, 20, 0xDA444D}, {25, 18, 0xD63641}, {26, 17, 0x2C0A0D}, {1, 29, 0xDF3844},
     {7, 32, 0xEF7378},  {7, 30, 0x636B23},  {18, 33, 0xE4545B}, {20, 35, 0x290B0F}, {27, 30, 0xDB424C},
-    {29, 30, 0x47121A}, {12, 31, 0x27321A}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22},
-    {13, 23, 0x69B030}, {12, 30, 0x77BB44}, {14, 22, 0x65A82C}, {10, 15, 0x4B7520}, {5, 15, 0x29411A},
+    {29, 30, 0x471219}, {12, 31, 0x27321A}, {12, 14, 0x62AD23}, {22, 14, 0x436A22}, {7, 14, 0x5C9F22},
+    {13, 23, 0x69B030}, {12, 30, 0x77BB44}, {14, 22, 0x65A82C}, {10, 10, 0x4B7520}, {5, 15, 0x294113},
+    {19, 10, 0x375121}, {24, 15, 0x1E2A15},
 };
 const FitPart kFirTreeFit[] = {{nullptr, 465, 11, 0}};
 const Painting kFirTreePainting = {SPR_RUNNER_FIR_TREE, 30, 42, kFirTree, PaintFirTree, "L",
@@ -837,18 +923,33 @@ const char* const kJoystick[37] = {
 
 uint32_t Grey(double v) { return Rgb(v, v, v); }
 
+// Whether a pixel of the joystick's top face lies beside one of its buttons.
+bool TouchesButton(int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx >= 0 && nx < 38 && ny >= 0 && ny < 37 && (kJoystick[ny][nx] == 'b' || kJoystick[ny][nx] == 'B')) return true;
+    }
+  return false;
+}
+
 uint32_t PaintJoystick(char key, int x, int y) {
   const double wave = std::sin(x * 1.9 + y * 2.7);
   switch (key) {
     case 'K': {
       const double dx = x - 23, dy = y - 4, r = std::sqrt(dx * dx + dy * dy);
       if (y == 8) return Rgb(6 + wave * 4, 7 + wave * 4, 4 + wave * 3);
-      if (r > 3.6) {  // the ring: mid green at the top and sides, dark at the diagonals
+      if (r > 3.6) {  // the ring: mid green at the top and sides, dark at the diagonals, darkest below
         const double diagonal = std::fabs(std::sin(2 * std::atan2(dy, dx)));
-        return Mix(0x53AC09, 0x091301, diagonal * (dy > 0 ? 1.0 : 0.8));
+        return Mix(0x53AC09, 0x091301, diagonal * (dy > 0 ? 1.0 : 0.55));
       }
-      if (y <= 4) return Mix(0xBCE899, 0x46910F, Ramp(std::sqrt((x - 22.5) * (x - 22.5) + (y - 3) * (y - 3)), 0, 3.6));
-      return Rgb(70 - dx * 3, 150 - dx * 6 - (y - 5) * 5, 4 + (y % 2) * 3);
+      // The lit upper half of the ball: a small bright highlight falling off
+      // quickly to the mid green, lighter on the left.
+      if (y <= 4) {
+        const double d = std::sqrt((x - 22.7) * (x - 22.7) + (y - 2.8) * (y - 2.8) * 1.4) + 0.25 * std::fmax(dx, 0);
+        return Mix(0xBCE899, 0x46910F, std::pow(Ramp(d, 0.4, 4.2), 1.4));
+      }
+      return Rgb(64 - dx * 2, 136 - dx * 3 - (y - 5) * 6, 2 + (y % 2) * 3);
     }
     case 's': return x == 22 ? Rgb(134 - (y - 9), 127 - (y - 9), 123 - (y - 9)) : x == 24 ? Rgb(118 - (y - 9), 117 - (y - 9), 112 - (y - 9))
                                                                                        : Rgb(253, 254 - (y % 2), 249 + (y % 3));
@@ -860,8 +961,8 @@ uint32_t PaintJoystick(char key, int x, int y) {
       return Mix(0x64E900, 0x48A500, Ramp(x + y, 29, 31));
     case 'B':
       if (y <= 16 && (x <= 3 || y == 14 || (y == 15 && x <= 4))) return Rgb(1 + (x + y) % 5, 1 + (x + y) % 12, (x + y) % 2);
-      if (y <= 18) return Mix(0xBAE894, 0x62CC04, Ramp(std::fabs(x - 7) + std::fabs(y - 17) * 1.5, 0, 5));
-      return y == 19 ? Rgb(85 + (x - 4) * 2.5, 187 + (x - 4) * 4, (x % 3) * 2) : Rgb(50 + (x - 6) * 5, 106 + (x - 6) * 10, x % 2);
+      if (y <= 18) return Mix(0xBAE894, 0x62CC04, std::pow(Ramp(std::hypot((x - 6.8) / 4.6, (y - 16.8) / 1.9), 0.1, 1.05), 1.5));
+      return y == 19 ? Rgb(85 + (x - 4) * 2.3, 187 + (x - 4) * 3.8, (x % 3) * 2) : Rgb(50 + (x - 6) * 5, 106 + (x - 6) * 10, x % 2);
     case 'c': {
       if (x <= 2) return Grey(8 + x * 8 + (y - 9) * 2);
       const bool upper = kJoystick[y - 1][x] != 'c' || y == 10;
@@ -875,19 +976,23 @@ uint32_t PaintJoystick(char key, int x, int y) {
       if (y == 18 && x >= 19 && x <= 26) return Rgb(75 + (x - 19), 76 - (x - 19) * 0.4, 77 - (x - 19) * 0.4);
       if (x == 20 && y >= 19 && y <= 22) return Rgb(35 + (y - 19) * 2, 34 + (y - 19) * 2, 32 + (y - 19) * 2);
       if (x >= 25 && x <= 27 && y >= 19 && y <= 22) return Mix(0x202017, 0x38362B, (x - 25) / 2.0);
-      if (y <= 15 && x <= 21) return Rgb(64 - (y - 12), 55 + (x - 14) * 0.5, 72 - (x - 14) * 0.3);
-      return Grey(69 - 4 * Ramp(x + y, 20, 60) + 1.5 * wave);
+      if (y <= 15 && x <= 21 && TouchesButton(x, y)) return Rgb(64 - (y - 12), 55 + (x - 14) * 0.5, 72 - (x - 14) * 0.3);
+      // One plane lit from the upper left: lighter at the back, darker toward the front corner.
+      return Grey(79 - 16 * Ramp(x + y - 0.4 * x, 20, 44) + 0.8 * wave);
     }
     case 'l':
       if (x <= 15) return Grey(116 - std::fabs(x - 12) * 6 - (y - 18));
       if (x <= 21) return Rgb(60 - (x - 16) * 6, 59 - (x - 16) * 6, 56 - (x - 16) * 6);
       return Mix(0x16150E, 0x3B392C, Ramp(x, 27, 34));
     case 'r':
-      if (x <= 15) return Rgb(66 + (x - 9) * 1.2, 40 + (x - 9) * 2 + wave, 40);
+      if (x <= 15) {  // mid grey along the step line, a dark warm lower edge toward the band
+        const uint32_t warm = Rgb(66 + (x - 9) * 1.2, 40 + (x - 9) * 2 + wave, 40);
+        return kJoystick[y][x + 1] == 'r' ? warm : Mix(warm, Rgb(98, 96, 96), 0.8);
+      }
       if (x <= 27) return Rgb(108 + (x - 16) * 3, 95 + (x - 16) * 2.8, 90 + (x - 16) * 2.7);
       return Mix(0x5E4A41, 0x6C5752, Ramp(x, 29, 37));
     case 'u':
-      if (x <= 15) return Rgb(60 + wave * 4, 152 + (15 - x) * 5 - (y - 21) * 3, 197 + (15 - x) * 5);
+      if (x <= 15) return Rgb(60 + wave * 4, 152 + (9.7 - x) * 4.5 - (y - 24.2) * 3, 197 + (9.7 - x) * 4.5);
       if (x <= 27) return Rgb(57 + wave * 2, 132 - (x - 15) * 1.2, 167 - (x - 15) * 1.2);
       return Rgb(55 + wave * 3, 120 - (x - 32) * 2, 150 - (x - 32) * 2);
     case 'w': return Rgb(57 + wave * 5, 44 - (y - 22) * 0.6, 38 - (y - 22) * 0.7);
@@ -901,12 +1006,14 @@ bool JoystickShade(char key, uint32_t c) {
   if (key == 'u') return b - r > 15;
   if (key == 'K' || key == 'b' || key == 'B') return g > r && g > b;
   if (key == 'o') return top >= 2 && top <= 53;
+  if (key == 'c') return r == g && g == b && top >= 2;
   return b - r <= 15 && top >= 2 && (g <= r + 10);
 }
 
 const PinnedPixel kJoystickPins[] = {
     {23, 3, 0xBCE899},  {22, 3, 0xADEA7E},  {19, 4, 0x53AC09},  {19, 6, 0x091301},  {24, 8, 0x000100},
-    {22, 8, 0x0A0A09},  {23, 8, 0x32511A},  {21, 8, 0x0F0E0D},  {23, 9, 0xD2CED3},  {23, 10, 0xFFFFFF},
+    {22, 8, 0x0A0A09},  {23, 8, 0x325119},  {21, 8, 0x0F0E0D},  {23, 9, 0xD2CED3},  {23, 10, 0xFFFFFF},
+    {23, 11, 0xFDFEF8}, {23, 12, 0xFEFEFA}, {23, 13, 0xFFFFFB},
     {23, 14, 0xFFFFFF}, {23, 15, 0xF6F6F0}, {22, 15, 0x242324}, {24, 15, 0x030303}, {23, 16, 0x2F2B2C},
     {25, 11, 0x0A0A0A}, {19, 12, 0xBBFA89}, {18, 12, 0xB3F180}, {16, 13, 0x64E900}, {17, 14, 0x48A500},
     {15, 11, 0x224803}, {7, 17, 0xBAE894}, {2, 16, 0x000100},  {6, 14, 0x050C01},  {2, 10, 0x7F7F7F},
