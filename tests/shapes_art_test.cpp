@@ -486,6 +486,28 @@ TEST(PaintedPictures, StarGoldAndAmberMeetWithoutAnEdge) {
   }
 }
 
+// The star's legs are shaded, not painted in flat bands: across each row of
+// the legs below the body the green spreads over many levels. The dark rim
+// at the legs' corners is a burnt orange, a deeper tone of the legs, not a
+// brown speck; only its darkest pixel above the gap keeps its brown.
+TEST(PaintedPictures, StarLegsAreShadedAndTheirRimIsWarm) {
+  BuildStarItemSprite();
+  const int n = SPR_RUNNER_STAR;
+  for (int y = 25; y <= 28; ++y) {
+    int low = 255, high = 0;
+    for (int x = 0; x < 30; ++x) {
+      const int64_t c = test::PixelRgb(n, x, y);
+      if (c < 0 || (c >> 16) < 194) continue;  // the rim pixels of row 27
+      low = std::min(low, int(c >> 8 & 0xFF)), high = std::max(high, int(c >> 8 & 0xFF));
+    }
+    EXPECT_GE(high - low, 6) << "row " << y;
+  }
+  for (const auto& [x, y] : {std::pair{6, 24}, {23, 24}, {15, 24}, {9, 27}, {20, 27}}) {
+    const int64_t c = test::PixelRgb(n, x, y);
+    EXPECT_GE(int(c >> 16) - int(c >> 8 & 0xFF), 70) << x << "," << y;
+  }
+}
+
 // The heart's rim light fades into the fill: from the edge inwards every
 // step along a row of the lower left is small.
 TEST(PaintedPictures, HeartRimLightFadesIntoTheFill) {
