@@ -357,7 +357,8 @@ TEST(TitleMarks, CaptionDotsTheIOfTheSecondWord) {
             }
       }
       int left = 999, right = -1, bottom = -1;
-      for (const auto& [bx, by] : blob) left = std::min(left, bx), right = std::max(right, bx), bottom = std::max(bottom, by);
+      for (const auto& [bx, by] : blob)
+        left = std::min(left, bx), right = std::max(right, bx), bottom = std::max(bottom, by);
       if (blob.size() > 6 || bottom > 3) continue;
       ++dots;
       bool stem = false;
@@ -528,7 +529,7 @@ TEST(PaintedPictures, StarGoldAndAmberMeetWithoutAnEdge) {
 }
 
 // The star's legs are shaded, not painted in flat bands: across each row of
-// the legs below the body the green spreads over many levels. The dark rim
+// the legs below the body the green spreads over several levels. The dark rim
 // at the legs' corners is a burnt orange, a deeper tone of the legs, not a
 // brown speck; only its darkest pixel above the gap keeps its brown.
 TEST(PaintedPictures, StarLegsAreShadedAndTheirRimIsWarm) {

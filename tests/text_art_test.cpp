@@ -309,7 +309,8 @@ TEST(StepSprites, EachFootprintHasHeelWaistBallAndFiveToes) {
           piece.push_back({px, pd});
           for (int dd = -1; dd <= 1; ++dd)
             for (int dx = -1; dx <= 1; ++dx)
-              if (ink(px + dx, pd + dd) && seen.insert({px + dx, pd + dd}).second) todo.push_back({px + dx, pd + dd});
+              if (ink(px + dx, pd + dd) && seen.insert({px + dx, pd + dd}).second)
+                todo.push_back({px + dx, pd + dd});
         }
         parts.push_back(piece);
       }

@@ -487,7 +487,8 @@ TEST(SoundIcons, EachWaveArcIsOneUnbrokenBrightLine) {
     while (!todo.empty()) {
       const auto [x, y] = todo.back();
       todo.pop_back();
-      for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}})
+      for (const auto& [nx, ny] :
+           {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}})
         if (bright.count({nx, ny}) && reached.insert({nx, ny}).second) todo.push_back({nx, ny});
     }
     EXPECT_EQ(reached.size(), bright.size());

@@ -318,7 +318,8 @@ void BuildAppleSprite() {
   BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit, kAppleKept, Count(kAppleKept));
 }
 void BuildStarItemSprite() {
-  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, Count(kStarInks), kStarFit, kStarKept, Count(kStarKept));
+  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, Count(kStarInks), kStarFit, kStarKept,
+                          Count(kStarKept));
 }
 
 void BuildHitBoxAndIconSprites() {
