@@ -329,6 +329,48 @@ TEST(TitleMarks, CaptionWordsOpenWithTallCapitalsOverJoinedSmallLetters) {
   }
 }
 
+// At 1x "Wimbolt" keeps its i only if the dot stands clear: among the
+// pixels light enough to see (grey 88 or more), the dot is a small blob of
+// its own above the x-height, with two empty rows under it and the i's stem
+// below those.
+TEST(TitleMarks, CaptionDotsTheIOfTheSecondWord) {
+  BuildHitBoxAndIconSprites();
+  auto seen = [](int x, int y) {
+    const int64_t c = test::PixelRgb(SPR_LOADING_CAPTION, x, y);
+    return x >= 65 && x <= 126 && y >= 0 && y < 17 && c >= 0 && (c & 0xFF) >= 88;
+  };
+  std::set<std::pair<int, int>> done;
+  int dots = 0;
+  for (int y = 0; y < 17; ++y)
+    for (int x = 65; x <= 126; ++x) {
+      if (!seen(x, y) || done.count({x, y})) continue;
+      std::vector<std::pair<int, int>> blob = {{x, y}}, todo = {{x, y}};
+      done.insert({x, y});
+      while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (seen(px + dx, py + dy) && done.insert({px + dx, py + dy}).second) {
+              todo.push_back({px + dx, py + dy});
+              blob.push_back({px + dx, py + dy});
+            }
+      }
+      int left = 999, right = -1, bottom = -1;
+      for (const auto& [bx, by] : blob)
+        left = std::min(left, bx), right = std::max(right, bx), bottom = std::max(bottom, by);
+      if (blob.size() > 6 || bottom > 3) continue;
+      ++dots;
+      bool stem = false;
+      for (int cx = left - 1; cx <= right + 1; ++cx) {
+        EXPECT_FALSE(seen(cx, bottom + 1) || seen(cx, bottom + 2)) << cx;
+        stem = stem || seen(cx, 7);
+      }
+      EXPECT_TRUE(stem);
+    }
+  EXPECT_EQ(dots, 1);
+}
+
 TEST(TitleMarks, CometDotIsOneWhitePixel) {
   BuildHitBoxAndIconSprites();
   ASSERT_EQ(SpriteWidth(SPR_COMET_DOT), 1);
@@ -483,6 +525,28 @@ TEST(PaintedPictures, StarGoldAndAmberMeetWithoutAnEdge) {
   for (int x = 8; x <= 21; ++x) {
     if (x == 14) continue;  // the amber's telling shade at (14, 20)
     EXPECT_LE(ChannelStep(test::PixelRgb(n, x, 19), test::PixelRgb(n, x, 20)), 8) << x;
+  }
+}
+
+// The star's legs are shaded, not painted in flat bands: across each row of
+// the legs below the body the green spreads over several levels. The dark rim
+// at the legs' corners is a burnt orange, a deeper tone of the legs, not a
+// brown speck; only its darkest pixel above the gap keeps its brown.
+TEST(PaintedPictures, StarLegsAreShadedAndTheirRimIsWarm) {
+  BuildStarItemSprite();
+  const int n = SPR_RUNNER_STAR;
+  for (int y = 25; y <= 28; ++y) {
+    int low = 255, high = 0;
+    for (int x = 0; x < 30; ++x) {
+      const int64_t c = test::PixelRgb(n, x, y);
+      if (c < 0 || (c >> 16) < 194) continue;  // the rim pixels of row 27
+      low = std::min(low, int(c >> 8 & 0xFF)), high = std::max(high, int(c >> 8 & 0xFF));
+    }
+    EXPECT_GE(high - low, 6) << "row " << y;
+  }
+  for (const auto& [x, y] : {std::pair{6, 24}, {23, 24}, {15, 24}, {9, 27}, {20, 27}}) {
+    const int64_t c = test::PixelRgb(n, x, y);
+    EXPECT_GE(int(c >> 16) - int(c >> 8 & 0xFF), 70) << x << "," << y;
   }
 }
 

@@ -2,6 +2,7 @@
 // the footprints, the status bar and the game-end lettering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -281,6 +282,68 @@ TEST(StepSprites, SpareSquareFootprintsAndTexts) {
             << x << "," << y;
   for (int y = 0; y <= 4; ++y)
     for (int x = 54; x <= 63; ++x) EXPECT_EQ(PixelRgb(1012, x, y) >= 0, x == 58 || x == 59);
+}
+
+// Each footprint reads as a foot at 1x: a sole whose rounded heel is clearly
+// shorter than the ball, a waist cut in from the inner side, and five toes
+// standing apart from the sole and from one another, growing towards the
+// inner side, the smallest on the outer edge of the sprite.
+TEST(StepSprites, EachFootprintHasHeelWaistBallAndFiveToes) {
+  BuildStepSprites();
+  const int n = SPR_RUNNER_FOOTPRINTS;
+  for (const bool lower : {false, true}) {
+    SCOPED_TRACE(lower ? "lower print" : "upper print");
+    // Rows counted from the outer edge: d = 0 is the outer row, 11 the inner.
+    auto ink = [&](int x, int d) {
+      return x >= 0 && x < 31 && d >= 0 && d < 12 && PixelRgb(n, x, lower ? 27 - d : d) >= 0;
+    };
+    std::vector<std::vector<std::pair<int, int>>> parts;  // 8-connected pieces
+    std::set<std::pair<int, int>> seen;
+    for (int d = 0; d < 12; ++d)
+      for (int x = 0; x < 31; ++x) {
+        if (!ink(x, d) || !seen.insert({x, d}).second) continue;
+        std::vector<std::pair<int, int>> piece, todo = {{x, d}};
+        while (!todo.empty()) {
+          const auto [px, pd] = todo.back();
+          todo.pop_back();
+          piece.push_back({px, pd});
+          for (int dd = -1; dd <= 1; ++dd)
+            for (int dx = -1; dx <= 1; ++dx)
+              if (ink(px + dx, pd + dd) && seen.insert({px + dx, pd + dd}).second)
+                todo.push_back({px + dx, pd + dd});
+        }
+        parts.push_back(piece);
+      }
+    ASSERT_EQ(parts.size(), 6u);  // the sole and five toes
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    // The sole, column by column: its outer and inner edge.
+    int outer[31], inner[31];
+    std::fill(outer, outer + 31, 99);
+    std::fill(inner, inner + 31, -1);
+    for (const auto& [x, d] : parts[0]) outer[x] = std::min(outer[x], d), inner[x] = std::max(inner[x], d);
+    const int left = lower ? 6 : 0, tallestHeel = [&] {
+      int best = 0;
+      for (int x = left; x < left + 8; ++x) best = std::max(best, inner[x] - outer[x] + 1);
+      return best;
+    }();
+    int ball = 0, heelInner = 0, waistInner = 99;
+    for (int x = left; x < left + 8; ++x) heelInner = std::max(heelInner, inner[x]);
+    for (int x = left + 8; x < 31; ++x) ball = std::max(ball, inner[x] >= 0 ? inner[x] - outer[x] + 1 : 0);
+    for (int x = left + 5; x < left + 12; ++x) waistInner = std::min(waistInner, inner[x]);
+    EXPECT_LE(tallestHeel + 3, ball) << "heel " << tallestHeel << " ball " << ball;
+    EXPECT_GE(heelInner - waistInner, 3) << "the waist is cut in from the inner side";
+    // The toes, from the outer side inwards, grow.
+    std::vector<std::pair<double, int>> toes;  // mean depth, size
+    for (size_t t = 1; t < parts.size(); ++t) {
+      double depth = 0;
+      for (const auto& p : parts[t]) depth += p.second;
+      toes.push_back({depth / parts[t].size(), int(parts[t].size())});
+    }
+    std::sort(toes.begin(), toes.end());
+    for (size_t t = 1; t < toes.size(); ++t) EXPECT_LT(toes[t - 1].second, toes[t].second) << t;
+    EXPECT_EQ(toes.front().second, lower ? 2 : 1);
+    EXPECT_LT(toes.front().first, 0.5);  // the smallest toe lies on the outer row
+  }
 }
 
 // ---- step-bonus gauge ------------------------------------------------------------

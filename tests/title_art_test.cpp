@@ -464,6 +464,40 @@ TEST(SoundIcons, FourAntialiasedWaveArcs) {
     }
 }
 
+// On the black menu an arc reads as a line only if its bright pixels join
+// up side by side: those of at least half the wave blue form one chain of
+// edge neighbours from the arc's top row to its bottom row. Bright pixels
+// that touch only at corners, with faint ones between, read as dots.
+TEST(SoundIcons, EachWaveArcIsOneUnbrokenBrightLine) {
+  BuildSoundIconSprites();
+  const double radii[4] = {2.5, 5.5, 8.5, 11.5};
+  const int spans[4][2] = {{12, 15}, {9, 18}, {6, 21}, {4, 23}};  // rows of the mirrored part
+  for (int a = 0; a < 4; ++a) {
+    SCOPED_TRACE(a);
+    std::set<std::pair<int, int>> bright, reached;
+    for (int y = 0; y < 28; ++y)
+      for (int x = 19; x < 30; ++x) {
+        const int64_t c = PixelRgb(SPR_SOUND_ON, x, y);
+        if (c >= 0 && Blue(c) >= 96 && std::abs(std::hypot(x - 17.5, y - 13.5) - radii[a]) <= 1.25)
+          bright.insert({x, y});
+      }
+    std::vector<std::pair<int, int>> todo;
+    for (const auto& p : bright)
+      if (p.second == spans[a][0]) todo.push_back(p), reached.insert(p);
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      for (const auto& [nx, ny] :
+           {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}})
+        if (bright.count({nx, ny}) && reached.insert({nx, ny}).second) todo.push_back({nx, ny});
+    }
+    EXPECT_EQ(reached.size(), bright.size());
+    bool bottom = false;
+    for (const auto& p : reached) bottom = bottom || p.second == spans[a][1];
+    EXPECT_TRUE(bottom);
+  }
+}
+
 int CrossDistance(int x, int y) {
   int best = 99;
   for (int cy = 0; cy < 28; ++cy)

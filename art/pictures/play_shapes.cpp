@@ -114,11 +114,13 @@ const char* const kApple[25] = {
 };
 
 // The star, gold at the top to orange at the bottom, lit from the upper left:
-// g gold (G in row 3), a amber (A at the body's middle), o orange on the legs
-// (O, R their telling shades; p the orange pixel under the right arm), h the
-// highlight on the left arm (H its lightest), T and U the pale tip, e the
-// dark rim at the outline's corners (b its darkest, above the gap between
-// the legs).
+// g gold (G in row 3), a amber (A at the body's middle), o and q orange on
+// the left and the right leg, each deepening from where it leaves the body to
+// its foot and towards its outer edge (O, R their telling shades; p the
+// orange pixel under the right arm), h the highlight on the left arm (H its
+// lightest), T and U the pale tip, e the dark rim at the outline's corners,
+// olive at the top and a burnt orange on the legs (b its darkest, above the
+// gap between the legs).
 const char* const kStar[30] = {
     "..............................",
     "..............TU..............",
@@ -144,11 +146,11 @@ const char* const kStar[30] = {
     ".......aaaaaaaaaaaaaaaa.......",
     ".......aaaaaaaaaaaaaaaa.......",
     ".......aaaaaaaaaaaaaaaa.......",
-    "......eoaaaaaabeaaaaaaoe......",
-    "......ooooooo....ooooooo......",
-    "......Ooooo........ooooR......",
-    "......oooe..........eooo......",
-    "......oo..............oo......",
+    "......eoaaaaaabeaaaaaaqe......",
+    "......ooooooo....qqqqqqq......",
+    "......Ooooo........qqqqR......",
+    "......oooe..........eqqq......",
+    "......oo..............qq......",
     "..............................",
 };
 
@@ -245,7 +247,8 @@ const ShadeInk kStarInks[] = {
     {'a', {255, 216, 103}, {244, 127, 30}, 14, 2, 22, 27, false},
     {'G', {255, 211, 93}, {255, 211, 93}, 0, 0, 0, 0, false},
     {'A', {255, 175, 49}, {255, 175, 49}, 0, 0, 0, 0, false},
-    {'o', {250, 140, 42}, {255, 94, 2}, 14, 24, 14, 28, false},
+    {'o', {255, 146, 50}, {246, 90, 0}, 11, 24, 6, 28, false},
+    {'q', {252, 138, 44}, {238, 90, 0}, 18, 24, 23, 28, false},
     {'O', {255, 94, 0}, {255, 94, 0}, 0, 0, 0, 0, false},
     {'R', {255, 90, 0}, {255, 90, 0}, 0, 0, 0, 0, false},
     {'p', {247, 149, 58}, {247, 149, 58}, 0, 0, 0, 0, false},
@@ -253,7 +256,7 @@ const ShadeInk kStarInks[] = {
     {'H', {255, 236, 196}, {255, 236, 196}, 0, 0, 0, 0, false},
     {'T', {232, 212, 138}, {232, 212, 138}, 0, 0, 0, 0, false},
     {'U', {233, 211, 138}, {233, 211, 138}, 0, 0, 0, 0, false},
-    {'e', {178, 151, 80}, {108, 64, 17}, 14, 3, 14, 28, false},
+    {'e', {178, 151, 80}, {172, 74, 17}, 14, 3, 14, 28, false},
     {'b', {119, 67, 17}, {119, 67, 17}, 0, 0, 0, 0, false},
 };
 
@@ -270,19 +273,19 @@ const FitPart kStarFit = {nullptr, 362, 3, 0};
 // in rows 6-12 and their ascenders up to row 0. White (A) in the middle of
 // the strokes, with an edge that fades through fourteen greys (B to O).
 const char* const kCaption[17] = {
-    "......GBAAADI.......GAO....................EB......................NBE...........DB...................EB..............BD..............NBG.........OBC.............................................GAN",
-    "....NAAAAAAAAAH....JAAB...................GAAH....................JAAAI.........CAAO.................GAAE............BAAO............NAAAH.......NAAA............................................KAAB",
-    "...KAB..DA...DA....AAAD...................AAAI...................OAC.AE.........AAC..................AAAG...........HAAA...OC........AB.CA......NAAAA......................C.....................AAAD",
-    "...DC...AF...CA...IAAAK..................EAAA.....................C..AI........OAA.NM...............EAAAO...........AAAA...CA.......KA..EA......ABDAN.....................GAO...................IAAAK",
-    ".......HA...DAJ...AAAA...................AAAC.......................NAN..DC....JAAODC...............AAAC...........KAAAJ..NAE...........AA.....CA.........................AB....................AAAA.",
-    ".......AA.HAAH...OAAAM..................JAAA........................GA..KAA....AAA.................KAAAO...........CAAC.NAAAAAG.........AD....GAK.......................BAAAAC.................OAAAM.",
-    "......NAAAAAO....EAAD..NC...B.....GD....CAAAM....FAC...OCKDE........BB..BAA...JAAAGC...AGBAMGAC....CAAAI....GBAH...AAA..NAAAAAG.........AG....AD......MCCDG...FDEAF.....BAAAAD..KCMDJ...OCAG...EAAD..",
-    "......DAAAAAD....AAA...CA..IA....GAA....AAAAA...DACAF..BAAAA........AG.KAAB...BAAAAA..EAAAAAAAAO...AAAAADBCAAAAAANIAAG...AAN............AI...DA......EAAAAD...AAAAA.....DAG.....AAAAC..OAACA...AAA...",
-    "......AE...HAC..OAAO..IAI..AB...GAAAM..HAAAAA..HACEAG.EAGGAC........AM.BAAE..KACAAAH.OAADNAAJHA...IAADAAAAAAG.ACAAAAD...EAA.............AL..LAI.....HAAAAAO..DAANEA....JAA.....CAIFAG..BADBA...AAN...",
-    ".....JAO....JA..DAI..NAA..DAI..DAD.AH..AAAAAM..AAAAG.GAG..AI.......JA.NAHAE..BBHAAA..BAA.KAD.CA...BAM.EA..AG.OADAAAB...DAAH.............AN..AC.....MAAGDAC..KAAG.AC...JAAB....DAK.NAO.KAAABK..EAH....",
-    ".....BB.....MAKDAA..FAAA.GAAIDAAD.MACCCAAAAFOCAAAGLFAAF..KABG......EA.CA.AG.NAKEAAANDAAG.DAO.AD.DAAH.OAE.MA..CAGAAAH.NBAAA..HAI........OAO.FAO....GAAM.AAGKBAAA..AD.DCAAAH.NBAAH..EABBAACKJCADAA..FG.",
-    "....JAL.....CAAABACAACDADAAAAADABDAAAAAA..AAAACABDAAAF...DAAG......ACNAJ.AH.CA.IFDAAAAA..AA..BAAAAAAAAA..OAAAAMFAAACBABOMAAAAD.........MA..AE.....GCAAAAAAAAAAD..AAAAAI.AAAABAI...AAAACADBAAAAAADAAG.",
-    "...CAAG....DAAAK.CAD...BAG.DF..IAAAEGADG..NBI..GAAF......ICO.......ADDA..AHMAJ....BG.HF..DM..OBFAMFACH....MCD..ND.IABJ...GADN..........LAOCA........KBE.HCL..C...NAI....KCBI......DD...CABJOBJ.CAD...",
+    "......GBAAADI.......GAO....................EB......................NBE..........AAO...................EB..............BD..............NBG.........OBC.............................................GAN",
+    "....NAAAAAAAAAH....JAAB...................GAAH....................JAAAI........NAA..O................GAAE............BAAO............NAAAH.......NAAA............................................KAAB",
+    "...KAB..DA...DA....AAAD...................AAAI...................OAC.AE........DAB.HAD...............AAAG...........HAAA...OC........AB.CA......NAAAA......................C.....................AAAD",
+    "...DC...AF...CA...IAAAK..................EAAA.....................C..AI........BAE.JAG..............EAAAO...........AAAA...CA.......KA..EA......ABDAN.....................GAO...................IAAAK",
+    ".......HA...DAJ...AAAA...................AAAC.......................NAN..DC...NAAO..................AAAC...........KAAAJ..NAE...........AA.....CA.........................AB....................AAAA.",
+    ".......AA.HAAH...OAAAM..................JAAA........................GA..KAA...DAB..................KAAAO...........CAAC.NAAAAAG.........AD....GAK.......................BAAAAC.................OAAAM.",
+    "......NAAAAAO....EAAD..NC...B.....GD....CAAAM....FAC...OCKDE........BB..BAA...AAH.KCM..AGBAMGAC....CAAAI....GBAH...AAA..NAAAAAG.........AG....AD......MCCDG...FDEAF.....BAAAAD..KCMDJ...OCAG...EAAD..",
+    "......DAAAAAD....AAA...CA..IA....GAA....AAAAA...DACAF..BAAAA........AG.KAAB..JAA..CAC.EAAAAAAAAO...AAAAADBCAAAAAANIAAG...AAN............AI...DA......EAAAAD...AAAAA.....DAG.....AAAAC..OAACA...AAA...",
+    "......AE...HAC..OAAO..IAI..AB...GAAAM..HAAAAA..HACEAG.EAGGAC........AM.BAAE..CAC..AAIOAADNAAJHA...IAADAAAAAAG.ACAAAAD...EAA.............AL..LAI.....HAAAAAO..DAANEA....JAA.....CAIFAG..BADBA...AAN...",
+    ".....JAO....JA..DAI..NAA..DAI..DAD.AH..AAAAAM..AAAAG.GAG..AI.......JA.NAHAE..AAJ.NAA.BAA.KAD.CA...BAM.EA..AG.OADAAAB...DAAH.............AN..AC.....MAAGDAC..KAAG.AC...JAAB....DAK.NAO.KAAABK..EAH....",
+    ".....BB.....MAKDAA..FAAA.GAAIDAAD.MACCCAAAAFOCAAAGLFAAF..KABG......EA.CA.AG.GAA..DAB.AAG.DAO.AD.DAAH.OAE.MA..CAGAAAH.NBAAA..HAI........OAO.FAO....GAAM.AAGKBAAA..AD.DCAAAH.NBAAH..EABBAACKJCADAA..FG.",
+    "....JAL.....CAAABACAACDADAAAAADABDAAAAAA..AAAACABDAAAF...DAAG......ACNAJ.AH.BAF..CAAAAA..AA..BAAAAAAAAA..OAAAAMFAAACBABOMAAAAD.........MA..AE.....GCAAAAAAAAAAD..AAAAAI.AAAABAI...AAAACADBAAAAAADAAG.",
+    "...CAAG....DAAAK.CAD...BAG.DF..IAAAEGADG..NBI..GAAF......ICO.......ADDA..AHMAA...KAAAHF..DM..OBFAMFACH....MCD..ND.IABJ...GADN..........LAOCA........KBE.HCL..C...NAI....KCBI......DD...CABJOBJ.CAD...",
     ".DEAAAAAGBAAAE.....................................................AAAJ..ADBB..........................................................LBCBL.........................................................",
     "KBBBBBBBBBBBL......................................................BBB...BBBN..........................................................LBBE..........................................................",
     "NBBHNKLOIEI........................................................BBN...BBG...........................................................OBB...........................................................",
@@ -315,7 +318,8 @@ void BuildAppleSprite() {
   BuildFittedShadedSprite(SPR_APPLE, 25, 25, kApple, kAppleInks, 18, kAppleFit, kAppleKept, Count(kAppleKept));
 }
 void BuildStarItemSprite() {
-  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, 14, kStarFit, kStarKept, Count(kStarKept));
+  BuildFittedShadedSprite(SPR_RUNNER_STAR, 30, 30, kStar, kStarInks, Count(kStarInks), kStarFit, kStarKept,
+                          Count(kStarKept));
 }
 
 void BuildHitBoxAndIconSprites() {

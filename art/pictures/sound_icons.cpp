@@ -112,40 +112,41 @@ Rgb SpeakerColour(int x, int y) { return x <= 3 ? MagnetColour(x, y) : ConeColou
 
 // ---- The sound waves -------------------------------------------------------
 //
-// Four arcs of radius 2.5, 5.5, 8.5 and 11.5 around (17.5, 13.5), drawn in
-// the wave blue faded by how much of each pixel the arc covers. Columns 19
-// to 29, rows 4 to 24.
+// Four arcs of radius 2.5, 5.5, 8.5 and 11.5 around (17.5, 13.5), a pixel and
+// a half thick, drawn in the wave blue faded by how much of each pixel the arc
+// covers, the fade lifted towards full blue so that every step of an arc's
+// staircase stays bright on the black menu. Only the rim keeps the faint
+// blues: the two beside the inner arc's crossing of the midline and three
+// lone specks. Columns 19 to 29, rows 4 to 24.
 const char* const kWaves[21] = {
-    "....abc....",  //
-    "......de...",  //
-    ".fghi..dc..",  //
-    "..jfbk.ib..",  //
-    "....lbi.am.",  //
-    ".mdn.fh..b.",  //
-    "..ob..gk.pe",  //
-    "...mq.fr.st",  //
-    "uv.wd..b.xb",  //
-    ".b.Ab..b..b",  //
-    ".b.Bb..b..b",  //
-    "yv.wd..b..b",  //
-    "...mq.fr.st",  //
-    "..ob..gk.pe",  //
-    ".mdn.fh..b.",  //
-    "....lbi.am.",  //
-    "...fbk.ib..",  //
-    ".fghi..dc..",  //
-    "......de...",  //
-    "....abc....",  //
-    ".....z.....",  //
+    "....ebg....",  //
+    "......ce...",  //
+    ".gccm..cg..",  //
+    "..rfbh.mb..",  //
+    "....jbm.ec.",  //
+    ".ccn.fc..b.",  //
+    "..fc..cj.df",  //
+    "...cf.gc.jc",  //
+    "id.kb..b.ob",  //
+    ".b.sb..b..b",  //
+    ".b.qb..b..b",  //
+    "ld.kb..b..b",  //
+    "...cf.gc.jc",  //
+    "..fc..cj.df",  //
+    ".ccn.fc..b.",  //
+    "....jbm.ec.",  //
+    "...fbh.mb..",  //
+    ".gccm..cg..",  //
+    "......ce...",  //
+    "....ebg....",  //
+    ".....p.....",  //
 };
 const GridLegend kWaveInks[] = {
-    {'a', Ink(4, 49, 86)}, {'b', Ink(10, 110, 191)}, {'c', Ink(3, 38, 67)}, {'d', Ink(9, 99, 172)},
-    {'e', Ink(5, 50, 86)}, {'f', Ink(4, 40, 69)}, {'g', Ink(9, 97, 168)}, {'h', Ink(8, 93, 161)},
-    {'i', Ink(1, 16, 28)}, {'j', Ink(0, 3, 5)}, {'k', Ink(3, 28, 48)}, {'l', Ink(2, 24, 42)},
-    {'m', Ink(7, 75, 130)}, {'n', Ink(1, 10, 18)}, {'o', Ink(4, 46, 79)}, {'p', Ink(6, 63, 109)},
-    {'q', Ink(4, 47, 81)}, {'r', Ink(7, 74, 128)}, {'s', Ink(2, 26, 45)}, {'t', Ink(8, 89, 155)},
-    {'u', Ink(1, 71, 127)}, {'v', Ink(6, 65, 113)}, {'w', Ink(2, 20, 36)}, {'x', Ink(1, 6, 10)},
-    {'y', Ink(1, 62, 111)}, {'z', Ink(0, 4, 7)}, {'A', Ink(0, 1, 2)}, {'B', Ink(0, 3, 6)},
+    {'b', Ink(10, 110, 191)}, {'c', Ink(10, 104, 181)}, {'d', Ink(9, 99, 172)}, {'e', Ink(8, 94, 162)},
+    {'f', Ink(8, 88, 153)},   {'g', Ink(8, 82, 143)},   {'h', Ink(7, 77, 134)}, {'i', Ink(1, 71, 127)},
+    {'j', Ink(6, 72, 124)},   {'k', Ink(6, 66, 115)},   {'l', Ink(1, 62, 111)}, {'m', Ink(6, 61, 105)},
+    {'n', Ink(5, 55, 96)},    {'o', Ink(1, 6, 10)},     {'p', Ink(0, 4, 7)},    {'q', Ink(0, 3, 6)},
+    {'r', Ink(0, 3, 5)},      {'s', Ink(0, 1, 2)},
 };
 
 // ---- The cross -------------------------------------------------------------
@@ -228,7 +229,7 @@ void BuildSoundIconSprites() {
   for (int y = 0; y < kIconHeight; ++y)
     for (int x = 0; x <= 18; ++x)
       if (InSpeaker(x, y)) PaintPixel(iconCanvas, x, y, InkOf(SpeakerColour(x, y)));
-  PaintCellGrid(iconCanvas, {kWaves, 11, 21, 1, 1, kWaveInks, 28, 19, 4});
+  PaintCellGrid(iconCanvas, {kWaves, 11, 21, 1, 1, kWaveInks, 18, 19, 4});
   PlotCanvas(SPR_SOUND_ON, iconCanvas);
 
   ClearCanvas(iconCanvas, kOffWidth, kIconHeight);
