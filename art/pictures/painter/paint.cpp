@@ -222,9 +222,9 @@ Fill Radial(Pt centre, float r, Rgb c0, Rgb c1, float sx, float sy) {
   };
 }
 
-Fill EdgeShade(Fill base, Rgb edge, float width) {
+Fill EdgeShade(Fill base, Rgb edge, float width, float inset) {
   return [=](float x, float y, float d) {
-    const float t = Clamp01(1 + d / width);
+    const float t = Clamp01(1 + (d + inset) / width);
     return Mix(base(x, y, d), edge, t * t);
   };
 }
@@ -281,6 +281,97 @@ void Pierce(const Shape& s, int bx0, int by0, int bx1, int by1, float darkest, i
       if (s.dist(float(x), float(y)) >= 0 || c.r >= darkest || c.g >= darkest || c.b >= darkest) continue;
       if (!mayTouchLight && (light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1))) continue;
       holes[y][x] = (blackEvery > 0 && Hash(x, y, 7) % uint32_t(blackEvery) == 0) ? kBlackRecord : kUnplotted;
+    }
+}
+
+void PierceCount(const Shape& s, Box box, int unplotted, int black, bool mayTouchLight) {
+  auto light = [](int x, int y) {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || holes[y][x] != kPlotted) return false;
+    const Rgb c = canvas[y][x];
+    return std::max({c.r, c.g, c.b}) >= 60;
+  };
+  struct Candidate { float darkest, sum; uint32_t tie; int x, y; };
+  std::vector<Candidate> found;
+  for (int y = std::max(0, box.y0); y <= std::min(kHeight - 1, box.y1); ++y)
+    for (int x = std::max(0, box.x0); x <= std::min(kWidth - 1, box.x1); ++x) {
+      if (holes[y][x] != kPlotted || s.dist(float(x), float(y)) >= 0) continue;
+      if (!mayTouchLight && (light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1))) continue;
+      const Rgb c = canvas[y][x];
+      found.push_back({std::max({c.r, c.g, c.b}), c.r + c.g + c.b, Hash(x, y, 11), x, y});
+    }
+  std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.darkest != b.darkest) return a.darkest < b.darkest;
+    if (a.sum != b.sum) return a.sum < b.sum;
+    return a.tie < b.tie;
+  });
+  found.resize(std::min(found.size(), size_t(unplotted + black)));
+  // The black records lie mixed among the unplotted positions.
+  std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+    return Hash(a.x, a.y, 13) < Hash(b.x, b.y, 13);
+  });
+  for (size_t i = 0; i < found.size(); ++i)
+    holes[found[i].y][found[i].x] = int(i) < black ? kBlackRecord : kUnplotted;
+}
+
+namespace {
+
+int Level(float v) { return std::clamp(int(std::floor(v + 0.5f)), 0, 255); }
+uint32_t Key(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+bool InBoxes(const std::vector<Box>& boxes, int x, int y) {
+  for (const Box& b : boxes)
+    if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
+  return false;
+}
+
+}  // namespace
+
+void PinColours(const std::vector<Pin>& pins) {
+  auto pinIndex = [&](uint32_t key) {
+    for (size_t i = 0; i < pins.size(); ++i)
+      if (Key(Level(pins[i].c.r), Level(pins[i].c.g), Level(pins[i].c.b)) == key) return int(i);
+    return -1;
+  };
+  // Where the painting comes close to a named colour, it takes it exactly.
+  for (const Pin& p : pins) {
+    if (p.reach <= 0) continue;
+    for (const Box& b : p.boxes)
+      for (int y = std::max(0, b.y0); y <= std::min(kHeight - 1, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x <= std::min(kWidth - 1, b.x1); ++x) {
+          if (holes[y][x] != kPlotted) continue;
+          const Rgb c = canvas[y][x];
+          const int r = Level(c.r), g = Level(c.g), bl = Level(c.b);
+          if (std::max({std::abs(r - Level(p.c.r)), std::abs(g - Level(p.c.g)), std::abs(bl - Level(p.c.b))}) > p.reach ||
+              pinIndex(Key(r, g, bl)) >= 0)
+            continue;
+          canvas[y][x] = p.c;
+        }
+  }
+  // Elsewhere a named colour gives way by one level.
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (holes[y][x] != kPlotted) continue;
+      const Rgb c = canvas[y][x];
+      int v[3] = {Level(c.r), Level(c.g), Level(c.b)};
+      const uint32_t key = Key(v[0], v[1], v[2]);
+      bool belongs = false, named = false;
+      for (const Pin& p : pins)
+        if (Key(Level(p.c.r), Level(p.c.g), Level(p.c.b)) == key) {
+          named = true;
+          belongs |= InBoxes(p.boxes, x, y);
+        }
+      if (!named || belongs) continue;
+      // The nearest colour that no element names: one level off on blue, green or red.
+      [&] {
+        for (const int channel : {2, 1, 0})
+          for (const int step : {-1, 1}) {
+            int w[3] = {v[0], v[1], v[2]};
+            w[channel] += step;
+            if (w[channel] < 0 || w[channel] > 255 || (w[0] | w[1] | w[2]) == 0 || pinIndex(Key(w[0], w[1], w[2])) >= 0)
+              continue;
+            canvas[y][x] = {float(w[0]), float(w[1]), float(w[2])};
+            return;
+          }
+      }();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,8 @@ void PaintBrickFace(const BrickFace& f) {
 // grey-brown bricks on the left face, white ones on the front face.
 void PaintUpperWall() {
   // Left face, its bricks sloping down toward the corner by 1 in 5.
-  BrickFace left{Polygon({{131, 186}, {201, 196}, {206, 335}, {209, 420}, {138, 420}, {136, 215}, {131, 200}}),
+  // Its foot, hidden by the grass, goes no lower than row 395.
+  BrickFace left{Polygon({{131, 186}, {201, 196}, {206, 335}, {208, 394.5f}, {138, 394.5f}, {136, 215}, {131, 200}}),
                  131, 204,
                  {{134, 180, 0.2f}, {134, 230, 0.2f}, {134, 273, 0.2f}, {134, 318, 0.2f}, {134, 362, 0.2f},
                   {134, 420, 0.2f}},
@@ -124,7 +126,7 @@ void PaintUpperWall() {
         Style{Linear({0, 190}, {112, 97, 90}, {0, 208}, kWallShaded), 4, 0, kInk, 1.2f, 0.7f});
 
   // Front face: courses slope up away from the corner, ever steeper lower down.
-  BrickFace front{Polygon({{201, 190}, {380, 170}, {380, 420}, {209, 420}, {206, 335}}),
+  BrickFace front{Polygon({{201, 190}, {380, 170}, {380, 394.5f}, {208, 394.5f}, {206, 335}}),
                   203, 379,
                   {{379, 184.5f, -0.103f}, {379, 209, -0.15f}, {379, 242.5f, -0.21f}, {376, 280, -0.3015f},
                    {376, 311, -0.385f}, {376, 346, -0.47f}},
@@ -137,7 +139,7 @@ void PaintUpperWall() {
         Style{Flat({151, 133, 123}), 1.6f});
 
   // The corner: a near-black line down to the grass.
-  Paint(Stroke({{200, 200}, {203, 270}, {206, 335}, {208, 410}}, 4, 5),
+  Paint(Stroke({{200, 200}, {203, 270}, {206, 335}, {207.5f, 392}}, 4, 5),
         Style{Radial({0, 0}, 1, kInkCore, kInk), 1.5f});
 
   // Coping: white top strip, light warm grey front band, grey-brown end block.
@@ -170,6 +172,18 @@ const std::vector<Pt> kHeartOutline = {
     {208, 213}, {218, 198}, {233, 191}, {250, 191}, {266, 194},
 };
 
+// A rim painted inside the edge of `shape`, `width` pixels wide, from `outer`
+// at the edge to `inner` where it meets what it rims.
+void Rim(const Shape& shape, float width, Rgb outer, Rgb inner) {
+  constexpr float kSoft = 1.3f;
+  // Both ends of the ramp lie where the rim is fully opaque.
+  const Fill ramp = [=](float x, float y, float) {
+    const float t = std::clamp((-shape.dist(x, y) - kSoft / 2) / (width - kSoft), 0.f, 1.f);
+    return Mix(outer, inner, t);
+  };
+  Paint(Subtract(shape, Grow(shape, -width)), Style{ramp, kSoft});
+}
+
 void PaintHeart() {
   const Shape heart = Blob(kHeartOutline);
   // Lit from the upper right: bright red there, dark red at the lower left.
@@ -186,7 +200,7 @@ void PaintHeart() {
   Paint(Intersect(Stroke({{366, 214}, {360, 245}, {342, 270}}, 7, 3), inside),
         Style{Flat({214, 40, 36}), 6, 0, kInk, 1, 0.6f});
   // The gloss on the right lobe: pink fading into the red, a white core.
-  Paint(Ellipse(341, 200, 21, 18, -12), Style{Flat({229, 157, 142}), 9, 0, kInk, 1, 0.85f});
+  Paint(Ellipse(341, 200, 21, 18, -12), Style{Flat({229, 157, 142}), 9});
   Paint(Ellipse(340, 195, 17, 11, -12), Style{Flat({235, 191, 186}), 5});
   Paint(Ellipse(340, 192.5f, 13.5f, 8, -10), Style{Flat({242, 226, 226}), 2.2f});
   Paint(Ellipse(357, 214, 3, 2.2f, -30), Style{Flat({240, 200, 196}), 1.5f});
@@ -198,17 +212,17 @@ void PaintHeart() {
   for (const Eye& e : eyes) {
     const Shape white = Ellipse(e.cx, e.cy, e.rx, e.ry, 0);
     Paint(white, Style{EdgeShade(Linear({e.cx, e.cy - e.ry}, {196, 190, 214}, {e.cx, e.cy}, {230, 229, 236}),
-                                 {176, 170, 200}, 4.5f),
-                       1.5f, 2.8f, {52, 0, 0}, 1.4f});
+                                 {176, 170, 200}, 4.5f, 2.2f),
+                       1.5f});
+    Rim(white, 2.8f, {41, 0, 0}, {66, 0, 0});
     const Shape iris = Intersect(Ellipse(e.ix, e.iy, e.ir, e.ir * 0.95f), Grow(white, -2.2f));
     Paint(iris, Style{Radial({e.ix, e.iy}, e.ir, {31, 58, 15}, {78, 146, 44}), 1.2f});
     Paint(Ellipse(e.ix, e.iy, 1.4f, 1.4f), Style{Flat({31, 58, 15}), 0.6f});
     Paint(Ellipse(e.ix - 1.5f, e.iy - 1.6f, 1.2f, 1.1f), Style{Flat({236, 240, 236}), 1});
   }
   // The smile: a small crooked stroke below the right eye.
-  Paint(Stroke({{301, 268}, {299.5f, 278}, {295, 288}, {289, 293.5f}, {285.5f, 292}}, 3.4f, 4.2f),
+  Paint(Stroke({{300, 269.5f}, {299.5f, 278}, {296, 287}, {291, 292.5f}, {288.5f, 293}}, 3, 3.6f),
         Style{Flat({37, 2, 0}), 1.5f});
-  Paint(Stroke({{301, 268}, {304, 266}}, 3, 2), Style{Flat({37, 2, 0}), 1.4f});
 }
 
 // ---- lawn ---------------------------------------------------------------------------
@@ -217,7 +231,7 @@ const std::vector<Pt> kLawnEdge = {
     {-6, 452}, {-3, 414}, {5, 437}, {14, 399}, {24, 438}, {32, 421}, {40, 437}, {47, 397},
     {57, 439}, {65, 412}, {72, 444}, {78, 441}, {84, 446}, {90, 405}, {97, 440}, {107, 425},
     {116, 440}, {128, 414}, {140, 432}, {150, 408}, {160, 426}, {171, 399}, {180, 414},
-    {185, 392}, {193, 407}, {203, 380}, {210, 398}, {221, 373}, {229, 391}, {240, 369},
+    {185, 392}, {194, 397}, {203, 380}, {210, 398}, {221, 373}, {229, 391}, {240, 369},
     {247, 386}, {258, 360}, {266, 379}, {278, 352}, {284, 371}, {296, 346}, {303, 365},
     {315, 340}, {321, 358}, {333, 335}, {339, 352}, {351, 328}, {357, 345}, {368, 323},
     {372, 337}, {375, 319}, {382, 334}, {386, 318}, {386, 560}, {-6, 560},
@@ -261,7 +275,8 @@ void PaintLawn() {
       {{{222, 380}, {296, 358}, {300, 366}, {226, 388}}, {62, 172, 71}},
       {{{10, 462}, {80, 455}, {90, 460}, {20, 470}}, {62, 172, 71}},
   };
-  for (const Patch& p : patches) Paint(Intersect(Polygon(p.corners), inner), Style{Flat(p.c), 0.7f});
+  const Shape upperPart = Polygon({{-4, 335.5f}, {384, 335.5f}, {384, 459.5f}, {-4, 459.5f}});
+  for (const Patch& p : patches) Paint(Intersect(Intersect(Polygon(p.corners), inner), upperPart), Style{Flat(p.c), 0.7f});
   // Light along each blade below its tip.
   for (size_t i = 1; i + 3 < kLawnEdge.size(); i += 2) {
     const Pt t = kLawnEdge[i];
@@ -403,13 +418,17 @@ void PaintLowerWall() {
 }
 
 // ---- the workman ------------------------------------------------------------------
-constexpr Rgb kSkin{245, 198, 167}, kSkinShade{198, 134, 100}, kSkinDeep{170, 114, 87};
+// The face's skin, and the arms' and hands', a level apart so each stays its own.
+struct SkinTones { Rgb light, shade, deep; };
+constexpr SkinTones kFaceSkin{{245, 198, 167}, {198, 134, 100}, {170, 114, 87}};
+constexpr SkinTones kArmSkin{{245, 198, 168}, {197, 133, 99}, {169, 113, 86}};
 constexpr Rgb kDenim{26, 83, 118}, kDenimLight{25, 83, 127}, kDenimDeep{2, 72, 107},
     kDenimShadow{10, 38, 66}, kDenimLeg{24, 61, 93};
 constexpr Rgb kShirt{203, 210, 231}, kShirtShade{180, 191, 216};
 
-Fill Skin(Pt light, float reach) {
-  return Mottle(EdgeShade(Radial(light, reach, kSkin, kSkinShade), kSkinDeep, 5), 1.6f, 4, 21);
+// Skin lit from `light`, shaded over `reach` pixels, deepest just inside the outline.
+Fill Skin(Pt light, float reach, const SkinTones& tones = kArmSkin) {
+  return Mottle(EdgeShade(Radial(light, reach, tones.light, tones.shade), tones.deep, 5, 4.6f), 1.6f, 4, 21);
 }
 Fill Denim(Pt top, Pt bottom, int seed) {
   return Mottle(EdgeShade(Ramp(top, bottom, {{0, kDenimLight}, {0.45f, kDenim}, {0.7f, kDenimDeep}, {1, kDenimLeg}}),
@@ -417,7 +436,7 @@ Fill Denim(Pt top, Pt bottom, int seed) {
                 5, 5, seed);
 }
 Fill Shirt(Pt light) {
-  return Mottle(EdgeShade(Radial(light, 70, kShirt, kShirtShade), {160, 170, 200}, 5), 1.5f, 5, 22);
+  return Mottle(EdgeShade(Radial(light, 70, kShirt, kShirtShade), kShirtShade, 5, 4.6f), 1.5f, 5, 22);
 }
 
 // A stroke of the near-black ink, its middle the darkest.
@@ -434,15 +453,15 @@ Pt BrushPoint(float along, float across) {
 
 void PaintBrush() {
   const auto P = BrushPoint;
-  Paint(Polygon({P(-4, -8.5f), P(-4, 8.5f), P(13, 10), P(13, -10)}),
-        Ink(Linear(P(0, -9), {220, 200, 161}, P(0, 9), {220, 196, 151}), 2.6f));
-  Paint(Polygon({P(12.5f, -11.5f), P(12.5f, 11.5f), P(17.5f, 12), P(17.5f, -12)}),
+  Paint(Polygon({P(-4, -8.5f), P(-4, 8.5f), P(16, 10.5f), P(16, -10.5f)}),
+        Ink(Linear(P(0, -6.5f), {220, 200, 161}, P(0, -1.5f), {220, 196, 151}), 2.6f));
+  Paint(Polygon({P(15.5f, -11.5f), P(15.5f, 11.5f), P(20.5f, 12), P(20.5f, -12)}),
         Ink(Flat({52, 48, 52}), 2.4f));
-  const Shape bristles = Blob({P(17, -12), P(17, -12), P(17, 12), P(17, 12), P(35, 12.5f), P(38, 6),
+  const Shape bristles = Blob({P(20, -12), P(20, -12), P(20, 12), P(20, 12), P(35, 12.5f), P(38, 6),
                               P(39, 0), P(38, -6), P(35, -12.5f)});
-  Paint(bristles, Ink(Linear(P(17, 0), {250, 247, 211}, P(39, 0), {249, 247, 211}), 2.6f));
+  Paint(bristles, Ink(Linear(P(20, 0), {250, 247, 211}, P(39, 0), {249, 247, 211}), 2.6f));
   for (float across : {-8.f, -3.5f, 1.f, 5.5f, 9.5f})
-    Paint(Intersect(Stroke({P(20, across), P(37, across * 1.05f)}, 1.3f, 0.8f), Grow(bristles, -2.5f)),
+    Paint(Intersect(Stroke({P(22.5f, across), P(37, across * 1.05f)}, 1.3f, 0.8f), Grow(bristles, -2.5f)),
           Style{Flat({168, 166, 150}), 1.1f, 0, kInk, 1, 0.8f});
 }
 
@@ -457,8 +476,9 @@ void PaintHero() {
   const Shape leftSole = Blob({{57, 470}, {128, 470}, {128, 478}, {124, 481}, {62, 481}, {57, 477}});
   const Shape rightSole = Blob({{125, 476}, {184, 476}, {184, 485}, {180, 489}, {130, 489}, {125, 485}});
   Fringe(Union(leftSole, rightSole), 2);
-  for (const Shape* sole : {&leftSole, &rightSole})
-    Paint(*sole, Ink(Ramp({0, sole->y0}, {0, sole->y1}, {{0, {80, 63, 40}}, {0.45f, {42, 24, 0}}, {1, {29, 15, 0}}}), 2.6f));
+  // Each sole's ramp runs over the strip that shows between the upper and the lugs.
+  for (const auto& [sole, top, bottom] : {std::tuple{&leftSole, 474.5f, 479.f}, std::tuple{&rightSole, 480.f, 486.f}})
+    Paint(*sole, Ink(Ramp({0, top}, {0, bottom}, {{0, {80, 63, 40}}, {0.45f, {42, 24, 0}}, {1, {29, 15, 0}}}), 2.6f));
   // A row of near-black lugs under each sole.
   struct Lugs { float x0, x1, top; };
   for (const Lugs l : {Lugs{63, 124, 478}, Lugs{131, 180, 485}})
@@ -519,9 +539,9 @@ void PaintHero() {
   // The head: face, ear, hair, cap, eyes, nose, moustache over an open mouth.
   const Shape face = Blob({{96, 260}, {90, 275}, {91, 292}, {97, 306}, {108, 316}, {124, 320}, {142, 318},
                            {157, 310}, {166, 297}, {171, 280}, {169, 260}});
-  Paint(face, Ink(Skin({118, 276}, 58), 3.6f));
+  Paint(face, Ink(Skin({118, 276}, 46, kFaceSkin), 3.6f));
   for (const Pt c : {Pt{100, 292}, Pt{152, 290}}) Paint(Ellipse(c.x, c.y, 9, 6), Style{Flat({236, 150, 128}), 6, 0, kInk, 1, 0.55f});
-  Paint(Ellipse(167.5f, 277, 7.5f, 15), Ink(Skin({165, 270}, 18), 2.6f));
+  Paint(Ellipse(167.5f, 277, 7.5f, 15), Ink(Skin({165, 270}, 18, kFaceSkin), 2.6f));
   Paint(Stroke({{169, 267}, {166, 276}, {169, 286}}, 3.2f, 2.4f), Style{Flat({150, 70, 52}), 1.4f});
   // Collar under the chin.
   Paint(Polygon({{108, 317}, {125, 322}, {115, 333}}), Ink(Shirt({112, 320}), 2.4f));
@@ -545,7 +565,8 @@ void PaintHero() {
   struct Eye { float cx, cy, rx, ry, px, py; };
   for (const Eye e : {Eye{111, 271, 9, 7.2f, 107, 271}, Eye{130, 271, 8.5f, 7.2f, 126, 271}}) {
     const Shape ball = Ellipse(e.cx, e.cy, e.rx, e.ry);
-    Paint(ball, Style{EdgeShade(Flat({226, 228, 232}), {196, 198, 206}, 3.5f), 1.3f, 2.2f, {128, 130, 137}, 1.5f});
+    Paint(ball, Style{EdgeShade(Flat({226, 228, 232}), {196, 198, 206}, 3.5f, 2), 1.3f});
+    Rim(ball, 2.2f, {116, 120, 125}, {147, 145, 153});
     Paint(Ellipse(e.px, e.py, 3.4f, 3.7f), Style{Flat({4, 4, 4}), 0.8f});
     Pierce(Ellipse(e.px, e.py, 3.0f, 3.3f), 102, 264, 138, 278, 60, 0, true);
   }
@@ -600,8 +621,12 @@ void PaintBee() {
   Paint(Blob({BeeAxis(41, -5.5f), BeeAxis(50.5f, 0), BeeAxis(50.5f, 0), BeeAxis(41, 5.5f)}), Style{Flat(beeInk), 1.3f});
 
   const Shape body = Ellipse(kBeeCentre.x, kBeeCentre.y, 44, 29.5f, kBeeAngle);
-  Paint(body, Style{EdgeShade(Radial({222, 90}, 34, {245, 177, 0}, {238, 166, 0}), {182, 135, 0}, 7), 1.5f, 3,
-                    {0, 0, 3}, 1.4f});
+  const Fill yellow = Radial({222, 90}, 34, {245, 177, 0}, {238, 166, 0});
+  Paint(body, Style{EdgeShade(yellow, {182, 135, 0}, 7, 3.7f), 1.5f, 3, {0, 0, 3}, 1.4f});
+  // Each yellow band darkens toward the dark parts beside it too.
+  for (const auto& [u0, u1] : {std::pair{-31.f, -20.f}, std::pair{-7.f, 4.f}, std::pair{18.f, 29.f}})
+    Paint(Intersect(Band(kBeeCentre, kBeeAngle, u0, u1), Grow(body, -3.7f)),
+          Style{EdgeShade(yellow, {182, 135, 0}, 3.5f, 1.5f), 0.8f});
   // Dark head cap, two dark bands and the rear cap, each a near-black rim
   // round a see-through core.
   struct Part { float u0, u1; int x0, y0, x1, y1; int blackEvery; };
@@ -610,7 +635,7 @@ void PaintBee() {
   const Pt eye = BeeAxis(-36, -6);
   const Shape eyeWhite = Ellipse(eye.x, eye.y, 3.6f, 4.2f, kBeeAngle);
   auto dark = [&](const Part& p) { return Intersect(Band(kBeeCentre, kBeeAngle, p.u0, p.u1), Grow(body, -1.5f)); };
-  for (const Part& p : parts) Paint(dark(p), Style{EdgeShade(Flat({0, 0, 1}), {0, 0, 6}, 2), 1.6f});
+  for (const Part& p : parts) Paint(dark(p), Style{EdgeShade(Flat({0, 0, 1}), {0, 0, 6}, 2, 0.8f), 1.6f});
   // A glint on the yellow, where the light comes from.
   Paint(Intersect(Ellipse(BeeAxis(-25, -14).x, BeeAxis(-25, -14).y, 3.2f, 1.6f, kBeeAngle), Grow(body, -3)),
         Style{Flat({255, 236, 160}), 1.6f, 0, kInk, 1, 0.9f});
@@ -620,8 +645,15 @@ void PaintBee() {
   // Translucent wing veils over the flanks.
   const Shape lowerWing = Blob({{209, 82}, {196, 84}, {183, 97}, {177, 112}, {181, 123}, {193, 122}, {206, 107}, {212, 93}});
   const Shape upperWing = Blob({{229, 80}, {234, 66}, {244, 57}, {253, 57}, {256, 65}, {249, 76}, {238, 83}});
+  // The veil is pale grey over the sky, dark grey over the dark parts and
+  // pale yellow over the yellow bands.
+  const Fill veil = [](float x, float y, float) {
+    const Rgb under = GetPixel(int(x), int(y));
+    if (under.b > 100) return Rgb{236, 240, 248};
+    return Mix(Rgb{112, 116, 126}, Rgb{251, 254, 244}, std::clamp((under.r - 30) / 200.f, 0.f, 1.f));
+  };
   for (const Shape* w : {&lowerWing, &upperWing})
-    Paint(*w, Style{EdgeShade(Flat({236, 240, 248}), {150, 156, 170}, 3), 2, 1.2f, {120, 126, 140}, 1.2f, 0.5f});
+    Paint(*w, Style{EdgeShade(veil, {150, 156, 170}, 3), 2, 1.2f, {120, 126, 140}, 1.2f, 0.55f});
   // A vein along each wing.
   Paint(Stroke({{207, 88}, {194, 100}, {184, 116}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
   Paint(Stroke({{233, 77}, {242, 66}, {251, 61}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
@@ -676,6 +708,59 @@ void PaintSignature() {
     }
 }
 
+// ---- the named colours ----------------------------------------------------------------
+// Every colour that names a part of the picture lies in that part's box, and
+// no other part uses it; `reach` lets a part's shading that comes within a
+// few levels of its named colour settle on it exactly.
+void PinNamedColours() {
+  const Box ladder{0, 26, 57, 470}, bee{171, 38, 264, 133}, heart{205, 173, 372, 316},
+      grass{0, 315, 379, 550}, hero{31, 219, 191, 489}, signature{344, 544, 372, 550};
+  const Box upperWall{117, 148, 379, 395}, lowerWall{200, 402, 379, 550};
+  const std::vector<Box> walls{upperWall, lowerWall}, wings{{175, 70, 215, 125}, {225, 55, 255, 85}},
+      heartEyes{{249, 212, 273, 238}, {282, 202, 313, 237}}, irises{{267, 223, 275, 230}, {291, 220, 298, 227}},
+      boots{{62, 445, 126, 481}, {127, 445, 182, 489}};
+  const Box gloss{321, 182, 360, 219}, glossCore{326, 184, 354, 201}, smile{286, 267, 302, 296},
+      lawnTop{0, 335, 379, 460}, cap{85, 219, 163, 262}, face{89, 258, 174, 320}, eyes{102, 264, 138, 278},
+      shirt{55, 320, 186, 388}, dungarees{60, 305, 191, 463}, brush{128, 405, 178, 450};
+  std::vector<Pin> pins = {
+      // Ladder: the rail's core, the rungs' slate, the bolts' lightest greys.
+      {{3, 3, 3}, {ladder}, 0}, {{24, 24, 24}, {ladder}, 1}, {{24, 35, 46}, {ladder}, 1},
+      {{64, 72, 81}, {ladder}, 1}, {{44, 52, 61}, {ladder}, 1},
+      // Bee: outline, yellow bands and their edges, the wings' pale yellow.
+      {{0, 0, 1}, {bee}, 0}, {{0, 0, 6}, {bee}, 1}, {{238, 166, 0}, {bee}, 1}, {{245, 177, 0}, {bee}, 1},
+      {{182, 135, 0}, {bee}, 2}, {{247, 217, 134}, wings, 3},
+      // Walls: coping, faces, shade strips, the crack and its light edge.
+      {{224, 225, 227}, walls, 0}, {{233, 234, 236}, walls, 0}, {{180, 172, 170}, walls, 0},
+      {{179, 171, 169}, walls, 0}, {{178, 170, 168}, walls, 0}, {{153, 135, 125}, walls, 0},
+      {{152, 134, 124}, walls, 0}, {{151, 133, 123}, walls, 0}, {{226, 227, 229}, walls, 0},
+      {{225, 226, 228}, walls, 0}, {{223, 224, 226}, walls, 0}, {{231, 232, 234}, walls, 0},
+      {{137, 121, 112}, {lowerWall}, 1}, {{36, 31, 30}, {lowerWall}, 1}, {{2, 0, 1}, {lowerWall}, 0},
+      {{11, 7, 8}, {lowerWall}, 0},
+      // Heart: its reds, the gloss, the eyes, irises and smile.
+      {{89, 3, 0}, {heart}, 1}, {{110, 6, 0}, {heart}, 1}, {{118, 6, 0}, {heart}, 1}, {{174, 0, 0}, {heart}, 1},
+      {{175, 0, 0}, {heart}, 1}, {{242, 226, 226}, {glossCore}, 0}, {{235, 191, 186}, {gloss}, 1},
+      {{229, 157, 142}, {gloss}, 2}, {{230, 229, 236}, heartEyes, 0}, {{41, 0, 0}, heartEyes, 3},
+      {{66, 0, 0}, heartEyes, 2}, {{31, 58, 15}, irises, 0}, {{37, 2, 0}, {smile}, 0},
+      // Grass: the lawn, the patches of its upper part, the blades' inks, the fringe.
+      {{64, 175, 73}, {grass}, 0}, {{63, 174, 72}, {lawnTop}, 0}, {{62, 173, 71}, {lawnTop}, 0},
+      {{62, 173, 72}, {lawnTop}, 0}, {{62, 172, 71}, {lawnTop}, 0}, {{18, 17, 15}, {grass}, 1},
+      {{20, 25, 18}, {grass}, 0}, {{29, 49, 27}, {grass}, 0}, {{29, 74, 30}, {grass}, 0},
+      // Workman: cap, face, eye rims, shirt, dungarees, arm, brush, boots.
+      {{44, 93, 131}, {cap}, 1}, {{55, 97, 129}, {cap}, 1}, {{245, 198, 167}, {face}, 2},
+      {{198, 134, 100}, {face}, 2}, {{170, 114, 87}, {face}, 2}, {{116, 120, 125}, {eyes}, 3},
+      {{147, 145, 153}, {eyes}, 3}, {{203, 210, 231}, {shirt}, 1}, {{180, 191, 216}, {shirt}, 2},
+      {{2, 72, 107}, {dungarees}, 1}, {{26, 83, 118}, {dungarees}, 1}, {{25, 83, 127}, {dungarees}, 1},
+      {{10, 38, 66}, {dungarees}, 1}, {{24, 61, 93}, {dungarees}, 2}, {{245, 198, 168}, {hero}, 1},
+      {{249, 247, 211}, {brush}, 1}, {{250, 247, 211}, {brush}, 0}, {{220, 196, 151}, {brush}, 3},
+      {{220, 200, 161}, {brush}, 1}, {{189, 138, 30}, boots, 1}, {{189, 141, 30}, boots, 1},
+      {{178, 130, 20}, boots, 1}, {{199, 145, 39}, boots, 1}, {{80, 63, 40}, boots, 3}, {{42, 24, 0}, boots, 1},
+      {{29, 15, 0}, boots, 2},
+      // The signature's darkest grey, which the rail's core ramp also passes.
+      {{13, 13, 13}, {signature, ladder}, 0},
+  };
+  PinColours(pins);
+}
+
 }  // namespace
 
 void PaintScene() {
@@ -690,6 +775,7 @@ void PaintScene() {
   PaintSignature();
   // The last pixel, at the bottom right: the grey of the bottom joint's rim.
   SetPixel(kWidth - 1, kHeight - 1, {110, 109, 110});
+  PinNamedColours();
 }
 
 }  // namespace painter
