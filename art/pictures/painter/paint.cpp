@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace painter {
 
@@ -284,34 +285,62 @@ void Pierce(const Shape& s, int bx0, int by0, int bx1, int by1, float darkest, i
     }
 }
 
-void PierceCount(const Shape& s, Box box, int unplotted, int black, bool mayTouchLight) {
+namespace {
+
+// A light pixel beside (x, y): one with a record, brighter than the near-black inks.
+bool BesideLight(int x, int y) {
   auto light = [](int x, int y) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || holes[y][x] != kPlotted) return false;
     const Rgb c = canvas[y][x];
-    return std::max({c.r, c.g, c.b}) >= 60;
+    return std::max({c.r, c.g, c.b}) >= 59.5f;
   };
+  return light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1);
+}
+
+}  // namespace
+
+void PierceCount(const Shape& s, Box box, int unplotted, int black, int touching) {
   struct Candidate { float darkest, sum; uint32_t tie; int x, y; };
-  std::vector<Candidate> found;
+  std::vector<Candidate> inner, beside;
   for (int y = std::max(0, box.y0); y <= std::min(kHeight - 1, box.y1); ++y)
     for (int x = std::max(0, box.x0); x <= std::min(kWidth - 1, box.x1); ++x) {
       if (holes[y][x] != kPlotted || s.dist(float(x), float(y)) >= 0) continue;
-      if (!mayTouchLight && (light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1))) continue;
       const Rgb c = canvas[y][x];
-      found.push_back({std::max({c.r, c.g, c.b}), c.r + c.g + c.b, Hash(x, y, 11), x, y});
+      (BesideLight(x, y) ? beside : inner).push_back({std::max({c.r, c.g, c.b}), c.r + c.g + c.b, Hash(x, y, 11), x, y});
     }
-  std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.darkest != b.darkest) return a.darkest < b.darkest;
-    if (a.sum != b.sum) return a.sum < b.sum;
-    return a.tie < b.tie;
-  });
-  found.resize(std::min(found.size(), size_t(unplotted + black)));
-  // The black records lie mixed among the unplotted positions.
-  std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+  auto darkestFirst = [](std::vector<Candidate>& v, size_t n) {
+    std::sort(v.begin(), v.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.darkest != b.darkest) return a.darkest < b.darkest;
+      if (a.sum != b.sum) return a.sum < b.sum;
+      return a.tie < b.tie;
+    });
+    v.resize(std::min(v.size(), n));
+  };
+  const int within = unplotted - touching + black;
+  if (beside.size() < size_t(touching) || inner.size() < size_t(within))
+    std::fprintf(stderr, "wimbolt_loading_painter: %zu + %zu dark pixels in %d,%d-%d,%d for %d + %d see-through ones\n",
+                 inner.size(), beside.size(), box.x0, box.y0, box.x1, box.y1, within, touching);
+  darkestFirst(beside, size_t(touching));
+  darkestFirst(inner, size_t(within));
+  // The black records lie mixed among the unplotted positions inside the ink.
+  std::sort(inner.begin(), inner.end(), [](const Candidate& a, const Candidate& b) {
     return Hash(a.x, a.y, 13) < Hash(b.x, b.y, 13);
   });
-  for (size_t i = 0; i < found.size(); ++i)
-    holes[found[i].y][found[i].x] = int(i) < black ? kBlackRecord : kUnplotted;
+  for (size_t i = 0; i < inner.size(); ++i) holes[inner[i].y][inner[i].x] = int(i) < black ? kBlackRecord : kUnplotted;
+  for (const Candidate& c : beside) holes[c.y][c.x] = kUnplotted;
 }
+
+void CountHoles(Box box, int* unplotted, int* black, int* touching) {
+  *unplotted = *black = *touching = 0;
+  for (int y = std::max(0, box.y0); y <= std::min(kHeight - 1, box.y1); ++y)
+    for (int x = std::max(0, box.x0); x <= std::min(kWidth - 1, box.x1); ++x) {
+      *unplotted += holes[y][x] == kUnplotted;
+      *black += holes[y][x] == kBlackRecord;
+      *touching += holes[y][x] == kUnplotted && BesideLight(x, y);
+    }
+}
+
+Shape Everywhere() { return Polygon({{-10, -10}, {kWidth + 10.f, -10}, {kWidth + 10.f, kHeight + 10.f}, {-10, kHeight + 10.f}}); }
 
 namespace {
 

@@ -87,12 +87,17 @@ Rgb GetPixel(int x, int y);
 void Pierce(const Shape& s, int x0, int y0, int x1, int y1, float darkest, int blackEvery,
             bool mayTouchLight = false);
 
-// Like Pierce, but exactly `unplotted` positions without a record and `black`
-// black records: the darkest pixels of the shape inside the box that are not
-// see-through yet (darkest first; pixels beside a light one only when
-// `mayTouchLight`).
+// Like Pierce, but exactly `unplotted` more positions without a record and
+// `black` more black records, the darkest pixels of the shape inside the box
+// that are not see-through yet: `touching` of the unplotted ones beside a
+// light pixel, all the others inside the ink.
 struct Box { int x0, y0, x1, y1; };  // inclusive
-void PierceCount(const Shape& s, Box box, int unplotted, int black, bool mayTouchLight = false);
+void PierceCount(const Shape& s, Box box, int unplotted, int black, int touching = 0);
+// How many positions in the box are see-through so far, of each kind, and how
+// many of the unplotted ones lie beside a light pixel.
+void CountHoles(Box box, int* unplotted, int* black, int* touching);
+// The shape that holds every pixel of the picture.
+Shape Everywhere();
 
 // A colour the picture names for one of its elements, and the boxes it
 // belongs in. PinColours, run once the scene is painted, makes each pinned

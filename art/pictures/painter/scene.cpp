@@ -160,8 +160,6 @@ void PaintUpperWall() {
   for (float x : {262.f, 335.f})
     Paint(Stroke({{x, 158 - (x - 200) * 0.04f}, {x + 1, 190 - (x - 200) * 0.1f}}, 3, 3),
           Style{Flat(kInk), 1.4f});
-  for (float x : {262.f, 335.f})
-    Pierce(Stroke({{x, 160 - (x - 200) * 0.04f}, {x + 1, 188 - (x - 200) * 0.1f}}, 1.2f, 1.2f), 254, 160, 379, 328, 9.5f, 3);
 }
 
 // ---- heart -------------------------------------------------------------------------
@@ -225,6 +223,12 @@ void PaintHeart() {
         Style{Flat({37, 2, 0}), 1.5f});
 }
 
+// The darkest cores of the mortar joints and the coping's outlines show the
+// black behind the picture, where the heart and the grass in front leave them.
+void PierceUpperWallMortar() {
+  PierceCount(Subtract(Everywhere(), Grow(Blob(kHeartOutline), 2)), {254, 160, 379, 328}, 37, 18);
+}
+
 // ---- lawn ---------------------------------------------------------------------------
 // The blades' tips and the valleys between them, left to right.
 const std::vector<Pt> kLawnEdge = {
@@ -262,6 +266,8 @@ void PaintLawn() {
   // Below row 429 the gaps between the blades at the left end in dark wedges.
   Paint(Polygon({{-4, 429.5f}, {100, 429.5f}, {100, 455}, {-4, 455}}),
         Style{Linear({0, 429}, {14, 30, 44}, {0, 443}, {7, 9, 7}), 1.6f});
+  // The shaded grass at the upper wall's foot, behind the blades and the workman.
+  Paint(Polygon({{126, 394.5f}, {216, 394.5f}, {216, 410}, {126, 410}}), Style{Flat(kGrassFringe), 1});
   const Shape lawn = LawnShape();
   Paint(lawn, Style{Flat(kGrass), 2.2f, 3.6f, kGrassInk, 2.2f});
   // Patches with straight seams in the upper part.
@@ -340,7 +346,6 @@ void PaintLadder() {
   for (float y0 : {90.f, 210.f, 330.f})
     Paint(Stroke({{RailX(y0) + 2.5f + y0 / 200, y0}, {RailX(y0 + 60) + 2.8f + y0 / 200, y0 + 60}}, 1.4f, 1.4f),
           Style{Flat({168, 170, 176}), 1.3f, 0, kInk, 1, 0.75f});
-  Pierce(Stroke({{RailX(220), 220}, {RailX(462), 462}}, 0.8f, 3.2f), 26, 220, 53, 462, 6, 5);
 
   // A bolt head at each joint: a light grey oval in a dark ring.
   for (int i = 0; i < 7; ++i) {
@@ -350,9 +355,16 @@ void PaintLadder() {
     Paint(Ellipse(r.bolt.x, r.bolt.y, w + 0.3f, hh + 0.3f),
           Style{Radial(r.bolt, hh + 1, r.boltLight, {92, 92, 98}, 0.6f, 1), 1.1f});
   }
-  Pierce(Polygon({{0, 395.5f}, {41.5f, 395.5f}, {41.5f, 397.5f}, {0, 397.5f}}), 0, 396, 41, 397, 14, 3);
   // The foot sinks into the grass.
   Paint(Ellipse(53, 471, 8, 4.5f), Style{Flat(kGrass), 5, 0, kInk, 1, 0.95f});
+}
+
+// The rail's core and the bottom rung's core line show the black behind the
+// picture, once the workman's hand is painted over the rail.
+void PierceLadder() {
+  const Shape bottomRung = Polygon({{-1, 395.5f}, {41.5f, 395.5f}, {41.5f, 397.5f}, {-1, 397.5f}});
+  PierceCount(bottomRung, {0, 396, 41, 397}, 45, 25);
+  PierceCount(Subtract(Stroke({{RailX(220), 220}, {RailX(462), 462}}, 1.2f, 3.6f), bottomRung), {26, 220, 53, 462}, 79, 17);
 }
 
 // ---- lower wall ---------------------------------------------------------------------
@@ -405,6 +417,8 @@ void PaintLowerWall() {
   const std::vector<Pt> rightBranch = jagged({{280, 461}, {287, 467}, {294, 470}, {300, 476}, {308, 478}, {312, 486},
                                               {319, 493}, {327, 492}, {335, 494}, {343, 492}, {350, 493}, {349, 502},
                                               {352, 511}, {359, 509}, {366, 508}, {373, 508}, {381, 507}});
+  // A short fork off the right branch, down the front face.
+  const std::vector<Pt> spur = jagged({{349, 502}, {346, 508}, {342, 511}, {339, 515}});
   // Brownish shadows under the horizontal stretches, a light edge under the first one.
   Paint(Stroke({{318, 498}, {335, 498.5f}, {349, 498}}, 5, 3), Style{Flat({128, 104, 90}), 2, 0, kInk, 1, 0.7f});
   Paint(Stroke({{354, 514}, {366, 512.5f}, {381, 512}}, 4, 3), Style{Flat({128, 104, 90}), 2, 0, kInk, 1, 0.7f});
@@ -412,9 +426,13 @@ void PaintLowerWall() {
   Paint(Stroke(stem, 6, 8), Style{Flat(crackEdge), 1.2f});
   Paint(Stroke(leftBranch, 8, 5), Style{Flat(crackEdge), 1.2f});
   Paint(Stroke(rightBranch, 8, 6), Style{Flat(crackEdge), 1.2f});
+  Paint(Stroke(spur, 6, 4.5f), Style{Flat(crackEdge), 1.2f});
   Paint(Stroke(stem, 3, 4), Style{Flat(crackCore), 1});
   Paint(Stroke(leftBranch, 4, 2), Style{Flat(crackCore), 1});
   Paint(Stroke(rightBranch, 4, 3), Style{Flat(crackCore), 1});
+  Paint(Stroke(spur, 3, 2.2f), Style{Flat(crackCore), 1});
+  // Two pixels deep in the fork's core show the black behind the picture.
+  PierceCount(Everywhere(), {337, 513, 349, 515}, 1, 1);
 }
 
 // ---- the workman ------------------------------------------------------------------
@@ -590,13 +608,25 @@ void PaintHero() {
   InkLine({{117, 311}, {119, 313}, {121, 315}}, 2, 1.6f);
 
   // The darkest cores of the outlines show the black behind the picture.
-  struct Core { int x0, y0, x1, y1; float darkest; int blackEvery; };
+  // Each part gets its own number of them, inner parts before the parts
+  // whose boxes hold them; the eyes' count includes the pupils.
+  // `touching` of each part's unplotted ones lie beside a lighter pixel.
+  struct Core { Box box; int unplotted, black, touching; };
   const Core cores[] = {
-      {88, 256, 175, 283, 16, 12},  {91, 283, 167, 310, 13, 25}, {107, 311, 172, 322, 8, 10},
-      {55, 332, 58, 347, 10, 0},    {82, 324, 190, 440, 8.5f, 20}, {125, 397, 180, 440, 10, 0},
-      {62, 441, 180, 486, 9.5f, 40},
+      {{103, 256, 146, 282}, 167, 0, 84},  // eyes and brows
+      {{88, 256, 175, 282}, 271, 16, 64},  // hair and ear
+      {{91, 283, 167, 310}, 639, 19, 80},  // moustache and mouth
+      {{107, 311, 172, 322}, 10, 1, 1},    // chin and collar
+      {{55, 332, 58, 347}, 10, 0, 10},     // arm and hand at the ladder
+      {{125, 397, 180, 440}, 213, 0, 22},  // brush hand and brush
+      {{82, 324, 190, 440}, 138, 5, 20},   // body outline
+      {{62, 441, 180, 486}, 516, 10, 40},  // legs and boots
   };
-  for (const Core& c : cores) Pierce(Polygon({{0, 0}, {400, 0}, {400, 600}, {0, 600}}), c.x0, c.y0, c.x1, c.y1, c.darkest, c.blackEvery);
+  for (const Core& c : cores) {
+    int unplotted = 0, black = 0, touching = 0;
+    if (&c == &cores[0]) CountHoles(c.box, &unplotted, &black, &touching);
+    PierceCount(Everywhere(), c.box, c.unplotted - unplotted, c.black - black, c.touching - touching);
+  }
 }
 
 // ---- bee ------------------------------------------------------------------------------
@@ -629,9 +659,9 @@ void PaintBee() {
           Style{EdgeShade(yellow, {182, 135, 0}, 3.5f, 1.5f), 0.8f});
   // Dark head cap, two dark bands and the rear cap, each a near-black rim
   // round a see-through core.
-  struct Part { float u0, u1; int x0, y0, x1, y1; int blackEvery; };
-  const Part parts[] = {{-50, -30.5f, 179, 54, 215, 82, 25}, {-20.5f, -6.5f, 188, 70, 225, 93, 0},
-                        {3.5f, 18.5f, 215, 83, 246, 115, 40}, {28.5f, 50, 229, 97, 256, 126, 100}};
+  struct Part { float u0, u1; Box box; int unplotted, black; };
+  const Part parts[] = {{-50, -30.5f, {179, 54, 215, 82}, 116, 4}, {-20.5f, -6.5f, {188, 70, 225, 93}, 191, 0},
+                        {3.5f, 18.5f, {215, 83, 246, 115}, 304, 7}, {28.5f, 50, {229, 97, 256, 126}, 238, 2}};
   const Pt eye = BeeAxis(-36, -6);
   const Shape eyeWhite = Ellipse(eye.x, eye.y, 3.6f, 4.2f, kBeeAngle);
   auto dark = [&](const Part& p) { return Intersect(Band(kBeeCentre, kBeeAngle, p.u0, p.u1), Grow(body, -1.5f)); };
@@ -657,11 +687,11 @@ void PaintBee() {
   // A vein along each wing.
   Paint(Stroke({{207, 88}, {194, 100}, {184, 116}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
   Paint(Stroke({{233, 77}, {242, 66}, {251, 61}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
-  for (const Part& p : parts)
-    Pierce(Subtract(Grow(dark(p), -2.4f), Grow(eyeWhite, 2.5f)), p.x0, p.y0, p.x1, p.y1, 3, p.blackEvery);
   // Motion strokes, pale grey in the sky.
   Paint(Stroke({{222, 50}, {236, 44}, {251, 46}, {264, 56}}, 1.6f, 1.2f), Style{Flat({214, 220, 232}), 1.4f, 0, kInk, 1, 0.65f});
   Paint(Stroke({{186, 86}, {181, 100}, {181, 115}, {185, 128}}, 1.6f, 1.2f), Style{Flat({214, 220, 232}), 1.4f, 0, kInk, 1, 0.65f});
+  for (const Part& p : parts)
+    PierceCount(Subtract(Grow(dark(p), -1.2f), Grow(eyeWhite, 2.5f)), p.box, p.unplotted, p.black);
 }
 
 // ---- signature ----------------------------------------------------------------------
@@ -689,13 +719,8 @@ void PaintSignature() {
       const int x = kLeft + c, y = kTop + r;
       if (stroke(r, c)) {
         const char k = kSignature[r][c];
-        if (k == '#') {
-          SetPixel(x, y, {0, 0, 0});
-          Pierce(Ellipse(float(x), float(y), 0.6f, 0.6f), x, y, x, y, 255, 0, true);
-        } else {
-          const float v = 13 + 14 * float(k - '0');
-          SetPixel(x, y, {v, v, v});
-        }
+        const float v = k == '#' ? 0 : 13 + 14 * float(k - '0');
+        SetPixel(x, y, {v, v, v});
         continue;
       }
       // The pen's soft edge: lighter beside a stroke, lighter still at its corners.
@@ -706,6 +731,8 @@ void PaintSignature() {
       const Rgb wall = GetPixel(x, y);
       SetPixel(x, y, {std::min(v, wall.r), std::min(v, wall.g), std::min(v, wall.b)});
     }
+  // The middles of the thickest strokes show the black behind the picture.
+  PierceCount(Everywhere(), {349, 545, 370, 548}, 9, 0, 9);
 }
 
 // ---- the named colours ----------------------------------------------------------------
@@ -768,9 +795,11 @@ void PaintScene() {
   PaintUpperWall();
   PaintHeart();
   PaintLawn();
+  PierceUpperWallMortar();
   PaintLowerWall();
   PaintLadder();
   PaintHero();
+  PierceLadder();
   PaintBee();
   PaintSignature();
   // The last pixel, at the bottom right: the grey of the bottom joint's rim.
