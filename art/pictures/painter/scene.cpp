@@ -674,7 +674,7 @@ void PaintBee() {
   Paint(Ellipse(eye.x - 1.2f, eye.y - 0.6f, 1.7f, 2, kBeeAngle), Style{Flat({10, 10, 20}), 1});
   // Translucent wing veils over the flanks.
   const Shape lowerWing = Blob({{209, 82}, {196, 84}, {183, 97}, {177, 112}, {181, 123}, {193, 122}, {206, 107}, {212, 93}});
-  const Shape upperWing = Blob({{229, 80}, {234, 66}, {244, 57}, {253, 57}, {256, 65}, {249, 76}, {238, 83}});
+  const Shape upperWing = Blob({{229, 80}, {234, 66}, {244, 57}, {252, 57}, {254.5f, 65}, {248, 76}, {238, 83}});
   // The veil is pale grey over the sky, dark grey over the dark parts and
   // pale yellow over the yellow bands.
   const Fill veil = [](float x, float y, float) {
@@ -804,6 +804,7 @@ void PaintScene() {
   PaintSignature();
   // The last pixel, at the bottom right: the grey of the bottom joint's rim.
   SetPixel(kWidth - 1, kHeight - 1, {110, 109, 110});
+  // Last, every named colour settles into its own element.
   PinNamedColours();
 }
 
