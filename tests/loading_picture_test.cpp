@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -191,35 +192,110 @@ TEST_F(LoadingPicture, WorkmansPupilsAreSeeThroughInLightEyeballs) {
   }
 }
 
-// Each element's own colours lie inside its box.
+// Every colour the picture names for one of its elements is found there and
+// nowhere else: every pixel of it lies inside that element's boxes.
 TEST_F(LoadingPicture, NamedColoursLieInTheirElements) {
-  struct Case { const char* what; int r, g, b; Rect box; int atLeast; };
+  const Rect ladder{0, 26, 57, 470}, bee{171, 38, 264, 133}, heart{205, 173, 372, 316}, grass{0, 315, 379, 550},
+      hero{31, 219, 191, 489}, upperWall{117, 148, 379, 395}, lowerWall{200, 402, 379, 550},
+      signature{344, 544, 372, 550};
+  const std::vector<Rect> walls{upperWall, lowerWall}, wings{{175, 70, 215, 125}, {225, 55, 255, 85}},
+      heartEyes{{249, 212, 273, 238}, {282, 202, 313, 237}}, irises{{267, 223, 275, 230}, {291, 220, 298, 227}},
+      boots{{62, 445, 126, 481}, {127, 445, 182, 489}};
+  const Rect gloss{321, 182, 360, 219}, glossCore{326, 184, 354, 201}, smile{286, 267, 302, 296},
+      lawnTop{0, 335, 379, 460}, cap{85, 219, 163, 262}, face{89, 258, 174, 320}, eyes{102, 264, 138, 278},
+      shirt{55, 320, 186, 388}, dungarees{60, 305, 191, 463}, brush{128, 405, 178, 450};
+  struct Case { const char* what; int r, g, b; std::vector<Rect> boxes; int atLeast; };
   const Case cases[] = {
-      {"grass green", 64, 175, 73, {0, 315, 379, 550}, 12000},
-      {"white of the walls' faces", 226, 227, 229, {117, 148, 379, 550}, 1500},
-      {"grey-brown of the walls' shaded faces", 153, 135, 125, {117, 148, 379, 550}, 1500},
-      {"heart's highlight core", 242, 226, 226, {326, 184, 354, 201}, 40},
-      {"heart's eye whites", 230, 229, 236, {249, 202, 313, 238}, 30},
-      {"heart's irises", 31, 58, 15, {267, 220, 298, 230}, 2},
-      {"heart's smile", 37, 2, 0, {281, 264, 306, 297}, 15},
-      {"bee's yellow", 245, 177, 0, {171, 38, 264, 133}, 1},
-      {"workman's skin", 245, 198, 167, {31, 219, 191, 489}, 1},
-      {"workman's shirt", 203, 210, 231, {55, 320, 186, 388}, 1},
-      {"brush's bristles", 249, 247, 211, {128, 405, 178, 450}, 5},
-      {"crack", 11, 7, 8, {200, 402, 379, 550}, 200},
-      {"crack's core", 2, 0, 1, {200, 402, 379, 550}, 50},
+      {"rail core, darkest", 3, 3, 3, {ladder}, 1},
+      {"rail core, lightest", 24, 24, 24, {ladder}, 1},
+      {"rung middle line", 24, 35, 46, {ladder}, 1},
+      {"rung lit top", 64, 72, 81, {ladder}, 1},
+      {"rung lower side", 44, 52, 61, {ladder}, 1},
+      {"bee outline, darkest", 0, 0, 1, {bee}, 1},
+      {"bee outline, lightest", 0, 0, 6, {bee}, 1},
+      {"bee yellow", 245, 177, 0, {bee}, 1},
+      {"bee yellow, deeper", 238, 166, 0, {bee}, 1},
+      {"bee band edge", 182, 135, 0, {bee}, 1},
+      {"bee wing over yellow", 247, 217, 134, wings, 1},
+      {"coping top strip, left", 224, 225, 227, walls, 1},
+      {"coping top strip, right", 233, 234, 236, walls, 1},
+      {"coping front band", 180, 172, 170, walls, 1},
+      {"coping front band", 179, 171, 169, walls, 1},
+      {"coping front band", 178, 170, 168, walls, 1},
+      {"grey-brown of the walls' shaded faces", 153, 135, 125, walls, 1500},
+      {"left face brick", 152, 134, 124, walls, 1},
+      {"left face brick, shade strip", 151, 133, 123, walls, 1},
+      {"white of the walls' faces", 226, 227, 229, walls, 1500},
+      {"front face brick", 225, 226, 228, walls, 1},
+      {"front face brick", 223, 224, 226, walls, 1},
+      {"crack's light edge", 231, 232, 234, walls, 1},
+      {"lower shade strip, lightest", 137, 121, 112, {lowerWall}, 1},
+      {"lower shade strip, darkest", 36, 31, 30, {lowerWall}, 1},
+      {"crack", 11, 7, 8, {lowerWall}, 200},
+      {"crack's core", 2, 0, 1, {lowerWall}, 50},
+      {"heart dark red", 89, 3, 0, {heart}, 1},
+      {"heart dark red", 110, 6, 0, {heart}, 1},
+      {"heart dark red", 118, 6, 0, {heart}, 1},
+      {"heart bright red", 174, 0, 0, {heart}, 1},
+      {"heart bright red", 175, 0, 0, {heart}, 1},
+      {"heart's highlight core", 242, 226, 226, {glossCore}, 40},
+      {"heart's highlight pink", 235, 191, 186, {gloss}, 1},
+      {"heart's highlight pink", 229, 157, 142, {gloss}, 1},
+      {"heart's eye whites", 230, 229, 236, heartEyes, 30},
+      {"heart's eye rims, darkest", 41, 0, 0, heartEyes, 1},
+      {"heart's eye rims, lightest", 66, 0, 0, heartEyes, 1},
+      {"heart's irises", 31, 58, 15, irises, 2},
+      {"heart's smile", 37, 2, 0, {smile}, 15},
+      {"grass green", 64, 175, 73, {grass}, 12000},
+      {"lawn patch", 63, 174, 72, {lawnTop}, 1},
+      {"lawn patch", 62, 173, 71, {lawnTop}, 1},
+      {"lawn patch", 62, 173, 72, {lawnTop}, 1},
+      {"lawn patch", 62, 172, 71, {lawnTop}, 1},
+      {"blade strokes", 18, 17, 15, {grass}, 1},
+      {"blade strokes", 20, 25, 18, {grass}, 1},
+      {"blade strokes", 29, 49, 27, {grass}, 1},
+      {"dark green under the boots", 29, 74, 30, {grass}, 1},
+      {"cap", 44, 93, 131, {cap}, 1},
+      {"cap", 55, 97, 129, {cap}, 1},
+      {"face skin", 245, 198, 167, {face}, 1},
+      {"face skin, shaded", 198, 134, 100, {face}, 1},
+      {"face skin, deepest", 170, 114, 87, {face}, 1},
+      {"eye rims, darkest", 116, 120, 125, {eyes}, 1},
+      {"eye rims, lightest", 147, 145, 153, {eyes}, 1},
+      {"shirt", 203, 210, 231, {shirt}, 1},
+      {"shirt, shaded", 180, 191, 216, {shirt}, 1},
+      {"dungarees", 2, 72, 107, {dungarees}, 1},
+      {"dungarees", 26, 83, 118, {dungarees}, 1},
+      {"dungarees", 25, 83, 127, {dungarees}, 1},
+      {"dungarees' shadow", 10, 38, 66, {dungarees}, 1},
+      {"dungaree legs", 24, 61, 93, {dungarees}, 1},
+      {"arm's skin", 245, 198, 168, {hero}, 1},
+      {"brush's bristles", 249, 247, 211, {brush}, 5},
+      {"brush's bristles", 250, 247, 211, {brush}, 1},
+      {"brush's stock", 220, 196, 151, {brush}, 1},
+      {"brush's stock", 220, 200, 161, {brush}, 1},
+      {"boot uppers", 189, 138, 30, boots, 1},
+      {"boot uppers", 189, 141, 30, boots, 1},
+      {"boot uppers", 178, 130, 20, boots, 1},
+      {"boot uppers", 199, 145, 39, boots, 1},
+      {"soles", 80, 63, 40, boots, 1},
+      {"soles", 42, 24, 0, boots, 1},
+      {"soles", 29, 15, 0, boots, 1},
+      // The rail's core ramp passes the signature's darkest grey.
+      {"signature's darkest grey", 13, 13, 13, {signature, ladder}, 3},
   };
+  std::map<int64_t, std::vector<std::pair<int, int>>> where;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) where[test::PixelRgb(kPic, x, y)].push_back({x, y});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    int n = 0;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x)
-        if (test::PixelRgb(kPic, x, y) == Rgb(c.r, c.g, c.b)) {
-          ++n;
-          ASSERT_TRUE(In(c.box, x, y)) << x << "," << y;
-        }
-    EXPECT_GE(n, c.atLeast);
+    const auto& at = where[Rgb(c.r, c.g, c.b)];
+    EXPECT_GE(int(at.size()), c.atLeast) << c.r << "," << c.g << "," << c.b;
+    for (const auto& [x, y] : at) ASSERT_TRUE(InAny(c.boxes, x, y)) << c.r << "," << c.g << "," << c.b << " at " << x << "," << y;
   }
+  // The light edge lines the crack's right branch.
+  const auto& edge = where[Rgb(231, 232, 234)];
+  EXPECT_TRUE(std::any_of(edge.begin(), edge.end(), [](auto& p) { return In({280, 466, 300, 478}, p.first, p.second); }));
   // The signature: neutral greys on the white face, down to (13, 13, 13).
   int darkestGrey = 0;
   for (int y = 544; y <= 550; ++y)
@@ -234,6 +310,62 @@ TEST_F(LoadingPicture, NamedColoursLieInTheirElements) {
   const auto h = test::ColourHistogram(kPic);
   const auto top = std::max_element(h.begin(), h.end(), [](auto& a, auto& b) { return a.second < b.second; });
   EXPECT_EQ(int64_t(top->first), Rgb(64, 175, 73));
+}
+
+// Each part's see-through positions, told apart in the table: positions with
+// no record and records of (0, 0, 0). Parts whose boxes overlap are counted
+// together over their boxes.
+TEST_F(LoadingPicture, EachPartHasItsSeeThroughCount) {
+  std::vector<int> kind(size_t(kW) * kH, 0);  // 0 no record, 1 black record, 2 colour
+  for (const PicturePixel& p : LoadingPicturePixels())
+    kind[size_t(p.y) * kW + p.x] = (p.r | p.g | p.b) == 0 ? 1 : 2;
+  struct Part { const char* what; std::vector<Rect> boxes; int unplotted, black; };
+  const Part parts[] = {
+      {"bee's head cap, dark bands and rear cap",
+       {{179, 54, 215, 82}, {188, 70, 225, 93}, {215, 83, 246, 115}, {229, 97, 256, 126}}, 116 + 191 + 304 + 238, 4 + 7 + 2},
+      {"workman's hair, ear, eyes, brows, moustache and mouth",
+       {{88, 256, 175, 283}, {103, 256, 146, 282}, {91, 283, 167, 310}}, 271 + 167 + 639, 16 + 19},
+      {"workman's chin and collar", {{107, 311, 172, 322}}, 10, 1},
+      {"workman's arm and hand at the ladder", {{55, 332, 58, 347}}, 10, 0},
+      {"workman's body outline, brush hand and brush", {{82, 324, 190, 440}, {125, 397, 180, 440}}, 138 + 213, 5},
+      {"workman's legs and boots", {{62, 441, 180, 486}}, 516, 10},
+      {"ladder's rail and bottom rung", {{26, 220, 53, 462}, {0, 396, 41, 397}}, 79 + 45, 17 + 25},
+      {"upper wall's mortar and coping outline", {{254, 160, 379, 328}}, 37, 18},
+      {"lower wall's crack", {{337, 513, 349, 515}}, 1, 1},
+      {"signature's letters", {{349, 545, 370, 548}}, 9, 0},
+  };
+  int unplotted = 0, black = 0;
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.what);
+    int u = 0, b = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (InAny(part.boxes, x, y)) {
+          u += kind[size_t(y) * kW + x] == 0;
+          b += kind[size_t(y) * kW + x] == 1;
+        }
+    EXPECT_EQ(u, part.unplotted);
+    EXPECT_EQ(b, part.black);
+    unplotted += u;
+    black += b;
+  }
+  // Nothing is see-through outside those parts.
+  EXPECT_EQ(std::count(kind.begin(), kind.end(), 0), unplotted);
+  EXPECT_EQ(std::count(kind.begin(), kind.end(), 1), black);
+  // All but 329 of the unplotted positions lie inside near-black ink.
+  int besideLight = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      if (kind[size_t(y) * kW + x] != 0) continue;
+      bool light = false;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        if (x + dx < 0 || x + dx >= kW || y + dy < 0 || y + dy >= kH) continue;
+        const int64_t c = test::PixelRgb(kPic, x + dx, y + dy);
+        light |= c >= 0 && std::max({Red(c), Green(c), Blue(c)}) >= 60;
+      }
+      besideLight += light;
+    }
+  EXPECT_EQ(besideLight, 329);
 }
 
 TEST_F(LoadingPicture, LadderRailRungsAndBolts) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace painter {
 
@@ -222,9 +223,9 @@ Fill Radial(Pt centre, float r, Rgb c0, Rgb c1, float sx, float sy) {
   };
 }
 
-Fill EdgeShade(Fill base, Rgb edge, float width) {
+Fill EdgeShade(Fill base, Rgb edge, float width, float inset) {
   return [=](float x, float y, float d) {
-    const float t = Clamp01(1 + d / width);
+    const float t = Clamp01(1 + (d + inset) / width);
     return Mix(base(x, y, d), edge, t * t);
   };
 }
@@ -281,6 +282,125 @@ void Pierce(const Shape& s, int bx0, int by0, int bx1, int by1, float darkest, i
       if (s.dist(float(x), float(y)) >= 0 || c.r >= darkest || c.g >= darkest || c.b >= darkest) continue;
       if (!mayTouchLight && (light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1))) continue;
       holes[y][x] = (blackEvery > 0 && Hash(x, y, 7) % uint32_t(blackEvery) == 0) ? kBlackRecord : kUnplotted;
+    }
+}
+
+namespace {
+
+// A light pixel beside (x, y): one with a record, brighter than the near-black inks.
+bool BesideLight(int x, int y) {
+  auto light = [](int x, int y) {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || holes[y][x] != kPlotted) return false;
+    const Rgb c = canvas[y][x];
+    return std::max({c.r, c.g, c.b}) >= 59.5f;
+  };
+  return light(x - 1, y) || light(x + 1, y) || light(x, y - 1) || light(x, y + 1);
+}
+
+}  // namespace
+
+void PierceCount(const Shape& s, Box box, int unplotted, int black, int touching) {
+  struct Candidate { float darkest, sum; uint32_t tie; int x, y; };
+  std::vector<Candidate> inner, beside;
+  for (int y = std::max(0, box.y0); y <= std::min(kHeight - 1, box.y1); ++y)
+    for (int x = std::max(0, box.x0); x <= std::min(kWidth - 1, box.x1); ++x) {
+      if (holes[y][x] != kPlotted || s.dist(float(x), float(y)) >= 0) continue;
+      const Rgb c = canvas[y][x];
+      (BesideLight(x, y) ? beside : inner).push_back({std::max({c.r, c.g, c.b}), c.r + c.g + c.b, Hash(x, y, 11), x, y});
+    }
+  auto darkestFirst = [](std::vector<Candidate>& v, size_t n) {
+    std::sort(v.begin(), v.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.darkest != b.darkest) return a.darkest < b.darkest;
+      if (a.sum != b.sum) return a.sum < b.sum;
+      return a.tie < b.tie;
+    });
+    v.resize(std::min(v.size(), n));
+  };
+  const int within = unplotted - touching + black;
+  if (beside.size() < size_t(touching) || inner.size() < size_t(within))
+    std::fprintf(stderr, "wimbolt_loading_painter: %zu + %zu dark pixels in %d,%d-%d,%d for %d + %d see-through ones\n",
+                 inner.size(), beside.size(), box.x0, box.y0, box.x1, box.y1, within, touching);
+  darkestFirst(beside, size_t(touching));
+  darkestFirst(inner, size_t(within));
+  // The black records lie mixed among the unplotted positions inside the ink.
+  std::sort(inner.begin(), inner.end(), [](const Candidate& a, const Candidate& b) {
+    return Hash(a.x, a.y, 13) < Hash(b.x, b.y, 13);
+  });
+  for (size_t i = 0; i < inner.size(); ++i) holes[inner[i].y][inner[i].x] = int(i) < black ? kBlackRecord : kUnplotted;
+  for (const Candidate& c : beside) holes[c.y][c.x] = kUnplotted;
+}
+
+void CountHoles(Box box, int* unplotted, int* black, int* touching) {
+  *unplotted = *black = *touching = 0;
+  for (int y = std::max(0, box.y0); y <= std::min(kHeight - 1, box.y1); ++y)
+    for (int x = std::max(0, box.x0); x <= std::min(kWidth - 1, box.x1); ++x) {
+      *unplotted += holes[y][x] == kUnplotted;
+      *black += holes[y][x] == kBlackRecord;
+      *touching += holes[y][x] == kUnplotted && BesideLight(x, y);
+    }
+}
+
+Shape Everywhere() { return Polygon({{-10, -10}, {kWidth + 10.f, -10}, {kWidth + 10.f, kHeight + 10.f}, {-10, kHeight + 10.f}}); }
+
+namespace {
+
+int Level(float v) { return std::clamp(int(std::floor(v + 0.5f)), 0, 255); }
+uint32_t Key(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+bool InBoxes(const std::vector<Box>& boxes, int x, int y) {
+  for (const Box& b : boxes)
+    if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
+  return false;
+}
+
+}  // namespace
+
+void PinColours(const std::vector<Pin>& pins) {
+  auto pinIndex = [&](uint32_t key) {
+    for (size_t i = 0; i < pins.size(); ++i)
+      if (Key(Level(pins[i].c.r), Level(pins[i].c.g), Level(pins[i].c.b)) == key) return int(i);
+    return -1;
+  };
+  // Where the painting comes close to a named colour, it takes it exactly.
+  for (const Pin& p : pins) {
+    if (p.reach <= 0) continue;
+    for (const Box& b : p.boxes)
+      for (int y = std::max(0, b.y0); y <= std::min(kHeight - 1, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x <= std::min(kWidth - 1, b.x1); ++x) {
+          if (holes[y][x] != kPlotted) continue;
+          const Rgb c = canvas[y][x];
+          const int r = Level(c.r), g = Level(c.g), bl = Level(c.b);
+          if (std::max({std::abs(r - Level(p.c.r)), std::abs(g - Level(p.c.g)), std::abs(bl - Level(p.c.b))}) > p.reach ||
+              pinIndex(Key(r, g, bl)) >= 0)
+            continue;
+          canvas[y][x] = p.c;
+        }
+  }
+  // Elsewhere a named colour gives way by one level.
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (holes[y][x] != kPlotted) continue;
+      const Rgb c = canvas[y][x];
+      int v[3] = {Level(c.r), Level(c.g), Level(c.b)};
+      const uint32_t key = Key(v[0], v[1], v[2]);
+      bool belongs = false, named = false;
+      for (const Pin& p : pins)
+        if (Key(Level(p.c.r), Level(p.c.g), Level(p.c.b)) == key) {
+          named = true;
+          belongs |= InBoxes(p.boxes, x, y);
+        }
+      if (!named || belongs) continue;
+      // The nearest colour that no element names: one level off on blue, green or red.
+      [&] {
+        for (const int channel : {2, 1, 0})
+          for (const int step : {-1, 1}) {
+            int w[3] = {v[0], v[1], v[2]};
+            w[channel] += step;
+            if (w[channel] < 0 || w[channel] > 255 || (w[0] | w[1] | w[2]) == 0 || pinIndex(Key(w[0], w[1], w[2])) >= 0)
+              continue;
+            canvas[y][x] = {float(w[0]), float(w[1]), float(w[2])};
+            return;
+          }
+      }();
     }
 }
 

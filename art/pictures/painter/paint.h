@@ -56,9 +56,10 @@ Fill Radial(Pt centre, float r, Rgb c0, Rgb c1, float sx = 1, float sy = 1);
 // Several colours along a line: stops at 0..1 between a and b.
 struct Stop { float at; Rgb c; };
 Fill Ramp(Pt a, Pt b, const std::vector<Stop>& stops);
-// Darkens (or lightens) toward the edge: `edge` at the edge, the base colour
-// from `width` pixels inside.
-Fill EdgeShade(Fill base, Rgb edge, float width);
+// Darkens (or lightens) toward the edge: `edge` at `inset` pixels inside the
+// edge (where an outline of that width starts), the base colour `width`
+// pixels further in.
+Fill EdgeShade(Fill base, Rgb edge, float width, float inset = 0);
 // Adds soft blotches of +-amount levels at the given size.
 Fill Mottle(Fill base, float amount, float size, int seed);
 
@@ -85,6 +86,30 @@ Rgb GetPixel(int x, int y);
 // `blackEvery` of them becomes a black record instead of an unplotted position.
 void Pierce(const Shape& s, int x0, int y0, int x1, int y1, float darkest, int blackEvery,
             bool mayTouchLight = false);
+
+// Like Pierce, but exactly `unplotted` more positions without a record and
+// `black` more black records, the darkest pixels of the shape inside the box
+// that are not see-through yet: `touching` of the unplotted ones beside a
+// light pixel, all the others inside the ink.
+struct Box { int x0, y0, x1, y1; };  // inclusive
+void PierceCount(const Shape& s, Box box, int unplotted, int black, int touching = 0);
+// How many positions in the box are see-through so far, of each kind, and how
+// many of the unplotted ones lie beside a light pixel.
+void CountHoles(Box box, int* unplotted, int* black, int* touching);
+// The shape that holds every pixel of the picture.
+Shape Everywhere();
+
+// A colour the picture names for one of its elements, and the boxes it
+// belongs in. PinColours, run once the scene is painted, makes each pinned
+// colour exact where the painting comes within `reach` levels of it inside
+// its boxes, and moves every pixel of that colour outside them one level off
+// it, so a named colour is found in its element alone.
+struct Pin {
+  Rgb c;
+  std::vector<Box> boxes;
+  int reach;
+};
+void PinColours(const std::vector<Pin>& pins);
 
 // RGBA rows, alpha 0 for a position without a record.
 std::vector<uint8_t> CanvasRgba();

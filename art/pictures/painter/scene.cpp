@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,8 @@ void PaintBrickFace(const BrickFace& f) {
 // grey-brown bricks on the left face, white ones on the front face.
 void PaintUpperWall() {
   // Left face, its bricks sloping down toward the corner by 1 in 5.
-  BrickFace left{Polygon({{131, 186}, {201, 196}, {206, 335}, {209, 420}, {138, 420}, {136, 215}, {131, 200}}),
+  // Its foot, hidden by the grass, goes no lower than row 395.
+  BrickFace left{Polygon({{131, 186}, {201, 196}, {206, 335}, {208, 394.5f}, {138, 394.5f}, {136, 215}, {131, 200}}),
                  131, 204,
                  {{134, 180, 0.2f}, {134, 230, 0.2f}, {134, 273, 0.2f}, {134, 318, 0.2f}, {134, 362, 0.2f},
                   {134, 420, 0.2f}},
@@ -124,7 +126,7 @@ void PaintUpperWall() {
         Style{Linear({0, 190}, {112, 97, 90}, {0, 208}, kWallShaded), 4, 0, kInk, 1.2f, 0.7f});
 
   // Front face: courses slope up away from the corner, ever steeper lower down.
-  BrickFace front{Polygon({{201, 190}, {380, 170}, {380, 420}, {209, 420}, {206, 335}}),
+  BrickFace front{Polygon({{201, 190}, {380, 170}, {380, 394.5f}, {208, 394.5f}, {206, 335}}),
                   203, 379,
                   {{379, 184.5f, -0.103f}, {379, 209, -0.15f}, {379, 242.5f, -0.21f}, {376, 280, -0.3015f},
                    {376, 311, -0.385f}, {376, 346, -0.47f}},
@@ -137,7 +139,7 @@ void PaintUpperWall() {
         Style{Flat({151, 133, 123}), 1.6f});
 
   // The corner: a near-black line down to the grass.
-  Paint(Stroke({{200, 200}, {203, 270}, {206, 335}, {208, 410}}, 4, 5),
+  Paint(Stroke({{200, 200}, {203, 270}, {206, 335}, {207.5f, 392}}, 4, 5),
         Style{Radial({0, 0}, 1, kInkCore, kInk), 1.5f});
 
   // Coping: white top strip, light warm grey front band, grey-brown end block.
@@ -158,8 +160,6 @@ void PaintUpperWall() {
   for (float x : {262.f, 335.f})
     Paint(Stroke({{x, 158 - (x - 200) * 0.04f}, {x + 1, 190 - (x - 200) * 0.1f}}, 3, 3),
           Style{Flat(kInk), 1.4f});
-  for (float x : {262.f, 335.f})
-    Pierce(Stroke({{x, 160 - (x - 200) * 0.04f}, {x + 1, 188 - (x - 200) * 0.1f}}, 1.2f, 1.2f), 254, 160, 379, 328, 9.5f, 3);
 }
 
 // ---- heart -------------------------------------------------------------------------
@@ -169,6 +169,18 @@ const std::vector<Pt> kHeartOutline = {
     {287, 316}, {287, 316}, {271, 302}, {249, 287}, {228, 270}, {212, 252}, {206, 233},
     {208, 213}, {218, 198}, {233, 191}, {250, 191}, {266, 194},
 };
+
+// A rim painted inside the edge of `shape`, `width` pixels wide, from `outer`
+// at the edge to `inner` where it meets what it rims.
+void Rim(const Shape& shape, float width, Rgb outer, Rgb inner) {
+  constexpr float kSoft = 1.3f;
+  // Both ends of the ramp lie where the rim is fully opaque.
+  const Fill ramp = [=](float x, float y, float) {
+    const float t = std::clamp((-shape.dist(x, y) - kSoft / 2) / (width - kSoft), 0.f, 1.f);
+    return Mix(outer, inner, t);
+  };
+  Paint(Subtract(shape, Grow(shape, -width)), Style{ramp, kSoft});
+}
 
 void PaintHeart() {
   const Shape heart = Blob(kHeartOutline);
@@ -186,7 +198,7 @@ void PaintHeart() {
   Paint(Intersect(Stroke({{366, 214}, {360, 245}, {342, 270}}, 7, 3), inside),
         Style{Flat({214, 40, 36}), 6, 0, kInk, 1, 0.6f});
   // The gloss on the right lobe: pink fading into the red, a white core.
-  Paint(Ellipse(341, 200, 21, 18, -12), Style{Flat({229, 157, 142}), 9, 0, kInk, 1, 0.85f});
+  Paint(Ellipse(341, 200, 21, 18, -12), Style{Flat({229, 157, 142}), 9});
   Paint(Ellipse(340, 195, 17, 11, -12), Style{Flat({235, 191, 186}), 5});
   Paint(Ellipse(340, 192.5f, 13.5f, 8, -10), Style{Flat({242, 226, 226}), 2.2f});
   Paint(Ellipse(357, 214, 3, 2.2f, -30), Style{Flat({240, 200, 196}), 1.5f});
@@ -198,17 +210,23 @@ void PaintHeart() {
   for (const Eye& e : eyes) {
     const Shape white = Ellipse(e.cx, e.cy, e.rx, e.ry, 0);
     Paint(white, Style{EdgeShade(Linear({e.cx, e.cy - e.ry}, {196, 190, 214}, {e.cx, e.cy}, {230, 229, 236}),
-                                 {176, 170, 200}, 4.5f),
-                       1.5f, 2.8f, {52, 0, 0}, 1.4f});
+                                 {176, 170, 200}, 4.5f, 2.2f),
+                       1.5f});
+    Rim(white, 2.8f, {41, 0, 0}, {66, 0, 0});
     const Shape iris = Intersect(Ellipse(e.ix, e.iy, e.ir, e.ir * 0.95f), Grow(white, -2.2f));
     Paint(iris, Style{Radial({e.ix, e.iy}, e.ir, {31, 58, 15}, {78, 146, 44}), 1.2f});
     Paint(Ellipse(e.ix, e.iy, 1.4f, 1.4f), Style{Flat({31, 58, 15}), 0.6f});
     Paint(Ellipse(e.ix - 1.5f, e.iy - 1.6f, 1.2f, 1.1f), Style{Flat({236, 240, 236}), 1});
   }
   // The smile: a small crooked stroke below the right eye.
-  Paint(Stroke({{301, 268}, {299.5f, 278}, {295, 288}, {289, 293.5f}, {285.5f, 292}}, 3.4f, 4.2f),
+  Paint(Stroke({{300, 269.5f}, {299.5f, 278}, {296, 287}, {291, 292.5f}, {288.5f, 293}}, 3, 3.6f),
         Style{Flat({37, 2, 0}), 1.5f});
-  Paint(Stroke({{301, 268}, {304, 266}}, 3, 2), Style{Flat({37, 2, 0}), 1.4f});
+}
+
+// The darkest cores of the mortar joints and the coping's outlines show the
+// black behind the picture, where the heart and the grass in front leave them.
+void PierceUpperWallMortar() {
+  PierceCount(Subtract(Everywhere(), Grow(Blob(kHeartOutline), 2)), {254, 160, 379, 328}, 37, 18);
 }
 
 // ---- lawn ---------------------------------------------------------------------------
@@ -217,7 +235,7 @@ const std::vector<Pt> kLawnEdge = {
     {-6, 452}, {-3, 414}, {5, 437}, {14, 399}, {24, 438}, {32, 421}, {40, 437}, {47, 397},
     {57, 439}, {65, 412}, {72, 444}, {78, 441}, {84, 446}, {90, 405}, {97, 440}, {107, 425},
     {116, 440}, {128, 414}, {140, 432}, {150, 408}, {160, 426}, {171, 399}, {180, 414},
-    {185, 392}, {193, 407}, {203, 380}, {210, 398}, {221, 373}, {229, 391}, {240, 369},
+    {185, 392}, {194, 397}, {203, 380}, {210, 398}, {221, 373}, {229, 391}, {240, 369},
     {247, 386}, {258, 360}, {266, 379}, {278, 352}, {284, 371}, {296, 346}, {303, 365},
     {315, 340}, {321, 358}, {333, 335}, {339, 352}, {351, 328}, {357, 345}, {368, 323},
     {372, 337}, {375, 319}, {382, 334}, {386, 318}, {386, 560}, {-6, 560},
@@ -248,6 +266,8 @@ void PaintLawn() {
   // Below row 429 the gaps between the blades at the left end in dark wedges.
   Paint(Polygon({{-4, 429.5f}, {100, 429.5f}, {100, 455}, {-4, 455}}),
         Style{Linear({0, 429}, {14, 30, 44}, {0, 443}, {7, 9, 7}), 1.6f});
+  // The shaded grass at the upper wall's foot, behind the blades and the workman.
+  Paint(Polygon({{126, 394.5f}, {216, 394.5f}, {216, 410}, {126, 410}}), Style{Flat(kGrassFringe), 1});
   const Shape lawn = LawnShape();
   Paint(lawn, Style{Flat(kGrass), 2.2f, 3.6f, kGrassInk, 2.2f});
   // Patches with straight seams in the upper part.
@@ -261,7 +281,8 @@ void PaintLawn() {
       {{{222, 380}, {296, 358}, {300, 366}, {226, 388}}, {62, 172, 71}},
       {{{10, 462}, {80, 455}, {90, 460}, {20, 470}}, {62, 172, 71}},
   };
-  for (const Patch& p : patches) Paint(Intersect(Polygon(p.corners), inner), Style{Flat(p.c), 0.7f});
+  const Shape upperPart = Polygon({{-4, 335.5f}, {384, 335.5f}, {384, 459.5f}, {-4, 459.5f}});
+  for (const Patch& p : patches) Paint(Intersect(Intersect(Polygon(p.corners), inner), upperPart), Style{Flat(p.c), 0.7f});
   // Light along each blade below its tip.
   for (size_t i = 1; i + 3 < kLawnEdge.size(); i += 2) {
     const Pt t = kLawnEdge[i];
@@ -325,7 +346,6 @@ void PaintLadder() {
   for (float y0 : {90.f, 210.f, 330.f})
     Paint(Stroke({{RailX(y0) + 2.5f + y0 / 200, y0}, {RailX(y0 + 60) + 2.8f + y0 / 200, y0 + 60}}, 1.4f, 1.4f),
           Style{Flat({168, 170, 176}), 1.3f, 0, kInk, 1, 0.75f});
-  Pierce(Stroke({{RailX(220), 220}, {RailX(462), 462}}, 0.8f, 3.2f), 26, 220, 53, 462, 6, 5);
 
   // A bolt head at each joint: a light grey oval in a dark ring.
   for (int i = 0; i < 7; ++i) {
@@ -335,9 +355,16 @@ void PaintLadder() {
     Paint(Ellipse(r.bolt.x, r.bolt.y, w + 0.3f, hh + 0.3f),
           Style{Radial(r.bolt, hh + 1, r.boltLight, {92, 92, 98}, 0.6f, 1), 1.1f});
   }
-  Pierce(Polygon({{0, 395.5f}, {41.5f, 395.5f}, {41.5f, 397.5f}, {0, 397.5f}}), 0, 396, 41, 397, 14, 3);
   // The foot sinks into the grass.
   Paint(Ellipse(53, 471, 8, 4.5f), Style{Flat(kGrass), 5, 0, kInk, 1, 0.95f});
+}
+
+// The rail's core and the bottom rung's core line show the black behind the
+// picture, once the workman's hand is painted over the rail.
+void PierceLadder() {
+  const Shape bottomRung = Polygon({{-1, 395.5f}, {41.5f, 395.5f}, {41.5f, 397.5f}, {-1, 397.5f}});
+  PierceCount(bottomRung, {0, 396, 41, 397}, 45, 25);
+  PierceCount(Subtract(Stroke({{RailX(220), 220}, {RailX(462), 462}}, 1.2f, 3.6f), bottomRung), {26, 220, 53, 462}, 79, 17);
 }
 
 // ---- lower wall ---------------------------------------------------------------------
@@ -390,6 +417,8 @@ void PaintLowerWall() {
   const std::vector<Pt> rightBranch = jagged({{280, 461}, {287, 467}, {294, 470}, {300, 476}, {308, 478}, {312, 486},
                                               {319, 493}, {327, 492}, {335, 494}, {343, 492}, {350, 493}, {349, 502},
                                               {352, 511}, {359, 509}, {366, 508}, {373, 508}, {381, 507}});
+  // A short fork off the right branch, down the front face.
+  const std::vector<Pt> spur = jagged({{349, 502}, {346, 508}, {342, 511}, {339, 515}});
   // Brownish shadows under the horizontal stretches, a light edge under the first one.
   Paint(Stroke({{318, 498}, {335, 498.5f}, {349, 498}}, 5, 3), Style{Flat({128, 104, 90}), 2, 0, kInk, 1, 0.7f});
   Paint(Stroke({{354, 514}, {366, 512.5f}, {381, 512}}, 4, 3), Style{Flat({128, 104, 90}), 2, 0, kInk, 1, 0.7f});
@@ -397,19 +426,27 @@ void PaintLowerWall() {
   Paint(Stroke(stem, 6, 8), Style{Flat(crackEdge), 1.2f});
   Paint(Stroke(leftBranch, 8, 5), Style{Flat(crackEdge), 1.2f});
   Paint(Stroke(rightBranch, 8, 6), Style{Flat(crackEdge), 1.2f});
+  Paint(Stroke(spur, 6, 4.5f), Style{Flat(crackEdge), 1.2f});
   Paint(Stroke(stem, 3, 4), Style{Flat(crackCore), 1});
   Paint(Stroke(leftBranch, 4, 2), Style{Flat(crackCore), 1});
   Paint(Stroke(rightBranch, 4, 3), Style{Flat(crackCore), 1});
+  Paint(Stroke(spur, 3, 2.2f), Style{Flat(crackCore), 1});
+  // Two pixels deep in the fork's core show the black behind the picture.
+  PierceCount(Everywhere(), {337, 513, 349, 515}, 1, 1);
 }
 
 // ---- the workman ------------------------------------------------------------------
-constexpr Rgb kSkin{245, 198, 167}, kSkinShade{198, 134, 100}, kSkinDeep{170, 114, 87};
+// The face's skin, and the arms' and hands', a level apart so each stays its own.
+struct SkinTones { Rgb light, shade, deep; };
+constexpr SkinTones kFaceSkin{{245, 198, 167}, {198, 134, 100}, {170, 114, 87}};
+constexpr SkinTones kArmSkin{{245, 198, 168}, {197, 133, 99}, {169, 113, 86}};
 constexpr Rgb kDenim{26, 83, 118}, kDenimLight{25, 83, 127}, kDenimDeep{2, 72, 107},
     kDenimShadow{10, 38, 66}, kDenimLeg{24, 61, 93};
 constexpr Rgb kShirt{203, 210, 231}, kShirtShade{180, 191, 216};
 
-Fill Skin(Pt light, float reach) {
-  return Mottle(EdgeShade(Radial(light, reach, kSkin, kSkinShade), kSkinDeep, 5), 1.6f, 4, 21);
+// Skin lit from `light`, shaded over `reach` pixels, deepest just inside the outline.
+Fill Skin(Pt light, float reach, const SkinTones& tones = kArmSkin) {
+  return Mottle(EdgeShade(Radial(light, reach, tones.light, tones.shade), tones.deep, 5, 4.6f), 1.6f, 4, 21);
 }
 Fill Denim(Pt top, Pt bottom, int seed) {
   return Mottle(EdgeShade(Ramp(top, bottom, {{0, kDenimLight}, {0.45f, kDenim}, {0.7f, kDenimDeep}, {1, kDenimLeg}}),
@@ -417,7 +454,7 @@ Fill Denim(Pt top, Pt bottom, int seed) {
                 5, 5, seed);
 }
 Fill Shirt(Pt light) {
-  return Mottle(EdgeShade(Radial(light, 70, kShirt, kShirtShade), {160, 170, 200}, 5), 1.5f, 5, 22);
+  return Mottle(EdgeShade(Radial(light, 70, kShirt, kShirtShade), kShirtShade, 5, 4.6f), 1.5f, 5, 22);
 }
 
 // A stroke of the near-black ink, its middle the darkest.
@@ -434,15 +471,15 @@ Pt BrushPoint(float along, float across) {
 
 void PaintBrush() {
   const auto P = BrushPoint;
-  Paint(Polygon({P(-4, -8.5f), P(-4, 8.5f), P(13, 10), P(13, -10)}),
-        Ink(Linear(P(0, -9), {220, 200, 161}, P(0, 9), {220, 196, 151}), 2.6f));
-  Paint(Polygon({P(12.5f, -11.5f), P(12.5f, 11.5f), P(17.5f, 12), P(17.5f, -12)}),
+  Paint(Polygon({P(-4, -8.5f), P(-4, 8.5f), P(16, 10.5f), P(16, -10.5f)}),
+        Ink(Linear(P(0, -6.5f), {220, 200, 161}, P(0, -1.5f), {220, 196, 151}), 2.6f));
+  Paint(Polygon({P(15.5f, -11.5f), P(15.5f, 11.5f), P(20.5f, 12), P(20.5f, -12)}),
         Ink(Flat({52, 48, 52}), 2.4f));
-  const Shape bristles = Blob({P(17, -12), P(17, -12), P(17, 12), P(17, 12), P(35, 12.5f), P(38, 6),
+  const Shape bristles = Blob({P(20, -12), P(20, -12), P(20, 12), P(20, 12), P(35, 12.5f), P(38, 6),
                               P(39, 0), P(38, -6), P(35, -12.5f)});
-  Paint(bristles, Ink(Linear(P(17, 0), {250, 247, 211}, P(39, 0), {249, 247, 211}), 2.6f));
+  Paint(bristles, Ink(Linear(P(20, 0), {250, 247, 211}, P(39, 0), {249, 247, 211}), 2.6f));
   for (float across : {-8.f, -3.5f, 1.f, 5.5f, 9.5f})
-    Paint(Intersect(Stroke({P(20, across), P(37, across * 1.05f)}, 1.3f, 0.8f), Grow(bristles, -2.5f)),
+    Paint(Intersect(Stroke({P(22.5f, across), P(37, across * 1.05f)}, 1.3f, 0.8f), Grow(bristles, -2.5f)),
           Style{Flat({168, 166, 150}), 1.1f, 0, kInk, 1, 0.8f});
 }
 
@@ -457,8 +494,9 @@ void PaintHero() {
   const Shape leftSole = Blob({{57, 470}, {128, 470}, {128, 478}, {124, 481}, {62, 481}, {57, 477}});
   const Shape rightSole = Blob({{125, 476}, {184, 476}, {184, 485}, {180, 489}, {130, 489}, {125, 485}});
   Fringe(Union(leftSole, rightSole), 2);
-  for (const Shape* sole : {&leftSole, &rightSole})
-    Paint(*sole, Ink(Ramp({0, sole->y0}, {0, sole->y1}, {{0, {80, 63, 40}}, {0.45f, {42, 24, 0}}, {1, {29, 15, 0}}}), 2.6f));
+  // Each sole's ramp runs over the strip that shows between the upper and the lugs.
+  for (const auto& [sole, top, bottom] : {std::tuple{&leftSole, 474.5f, 479.f}, std::tuple{&rightSole, 480.f, 486.f}})
+    Paint(*sole, Ink(Ramp({0, top}, {0, bottom}, {{0, {80, 63, 40}}, {0.45f, {42, 24, 0}}, {1, {29, 15, 0}}}), 2.6f));
   // A row of near-black lugs under each sole.
   struct Lugs { float x0, x1, top; };
   for (const Lugs l : {Lugs{63, 124, 478}, Lugs{131, 180, 485}})
@@ -519,9 +557,9 @@ void PaintHero() {
   // The head: face, ear, hair, cap, eyes, nose, moustache over an open mouth.
   const Shape face = Blob({{96, 260}, {90, 275}, {91, 292}, {97, 306}, {108, 316}, {124, 320}, {142, 318},
                            {157, 310}, {166, 297}, {171, 280}, {169, 260}});
-  Paint(face, Ink(Skin({118, 276}, 58), 3.6f));
+  Paint(face, Ink(Skin({118, 276}, 46, kFaceSkin), 3.6f));
   for (const Pt c : {Pt{100, 292}, Pt{152, 290}}) Paint(Ellipse(c.x, c.y, 9, 6), Style{Flat({236, 150, 128}), 6, 0, kInk, 1, 0.55f});
-  Paint(Ellipse(167.5f, 277, 7.5f, 15), Ink(Skin({165, 270}, 18), 2.6f));
+  Paint(Ellipse(167.5f, 277, 7.5f, 15), Ink(Skin({165, 270}, 18, kFaceSkin), 2.6f));
   Paint(Stroke({{169, 267}, {166, 276}, {169, 286}}, 3.2f, 2.4f), Style{Flat({150, 70, 52}), 1.4f});
   // Collar under the chin.
   Paint(Polygon({{108, 317}, {125, 322}, {115, 333}}), Ink(Shirt({112, 320}), 2.4f));
@@ -545,7 +583,8 @@ void PaintHero() {
   struct Eye { float cx, cy, rx, ry, px, py; };
   for (const Eye e : {Eye{111, 271, 9, 7.2f, 107, 271}, Eye{130, 271, 8.5f, 7.2f, 126, 271}}) {
     const Shape ball = Ellipse(e.cx, e.cy, e.rx, e.ry);
-    Paint(ball, Style{EdgeShade(Flat({226, 228, 232}), {196, 198, 206}, 3.5f), 1.3f, 2.2f, {128, 130, 137}, 1.5f});
+    Paint(ball, Style{EdgeShade(Flat({226, 228, 232}), {196, 198, 206}, 3.5f, 2), 1.3f});
+    Rim(ball, 2.2f, {116, 120, 125}, {147, 145, 153});
     Paint(Ellipse(e.px, e.py, 3.4f, 3.7f), Style{Flat({4, 4, 4}), 0.8f});
     Pierce(Ellipse(e.px, e.py, 3.0f, 3.3f), 102, 264, 138, 278, 60, 0, true);
   }
@@ -569,13 +608,25 @@ void PaintHero() {
   InkLine({{117, 311}, {119, 313}, {121, 315}}, 2, 1.6f);
 
   // The darkest cores of the outlines show the black behind the picture.
-  struct Core { int x0, y0, x1, y1; float darkest; int blackEvery; };
+  // Each part gets its own number of them, inner parts before the parts
+  // whose boxes hold them; the eyes' count includes the pupils.
+  // `touching` of each part's unplotted ones lie beside a lighter pixel.
+  struct Core { Box box; int unplotted, black, touching; };
   const Core cores[] = {
-      {88, 256, 175, 283, 16, 12},  {91, 283, 167, 310, 13, 25}, {107, 311, 172, 322, 8, 10},
-      {55, 332, 58, 347, 10, 0},    {82, 324, 190, 440, 8.5f, 20}, {125, 397, 180, 440, 10, 0},
-      {62, 441, 180, 486, 9.5f, 40},
+      {{103, 256, 146, 282}, 167, 0, 84},  // eyes and brows
+      {{88, 256, 175, 282}, 271, 16, 64},  // hair and ear
+      {{91, 283, 167, 310}, 639, 19, 80},  // moustache and mouth
+      {{107, 311, 172, 322}, 10, 1, 1},    // chin and collar
+      {{55, 332, 58, 347}, 10, 0, 10},     // arm and hand at the ladder
+      {{125, 397, 180, 440}, 213, 0, 22},  // brush hand and brush
+      {{82, 324, 190, 440}, 138, 5, 20},   // body outline
+      {{62, 441, 180, 486}, 516, 10, 40},  // legs and boots
   };
-  for (const Core& c : cores) Pierce(Polygon({{0, 0}, {400, 0}, {400, 600}, {0, 600}}), c.x0, c.y0, c.x1, c.y1, c.darkest, c.blackEvery);
+  for (const Core& c : cores) {
+    int unplotted = 0, black = 0, touching = 0;
+    if (&c == &cores[0]) CountHoles(c.box, &unplotted, &black, &touching);
+    PierceCount(Everywhere(), c.box, c.unplotted - unplotted, c.black - black, c.touching - touching);
+  }
 }
 
 // ---- bee ------------------------------------------------------------------------------
@@ -600,17 +651,21 @@ void PaintBee() {
   Paint(Blob({BeeAxis(41, -5.5f), BeeAxis(50.5f, 0), BeeAxis(50.5f, 0), BeeAxis(41, 5.5f)}), Style{Flat(beeInk), 1.3f});
 
   const Shape body = Ellipse(kBeeCentre.x, kBeeCentre.y, 44, 29.5f, kBeeAngle);
-  Paint(body, Style{EdgeShade(Radial({222, 90}, 34, {245, 177, 0}, {238, 166, 0}), {182, 135, 0}, 7), 1.5f, 3,
-                    {0, 0, 3}, 1.4f});
+  const Fill yellow = Radial({222, 90}, 34, {245, 177, 0}, {238, 166, 0});
+  Paint(body, Style{EdgeShade(yellow, {182, 135, 0}, 7, 3.7f), 1.5f, 3, {0, 0, 3}, 1.4f});
+  // Each yellow band darkens toward the dark parts beside it too.
+  for (const auto& [u0, u1] : {std::pair{-31.f, -20.f}, std::pair{-7.f, 4.f}, std::pair{18.f, 29.f}})
+    Paint(Intersect(Band(kBeeCentre, kBeeAngle, u0, u1), Grow(body, -3.7f)),
+          Style{EdgeShade(yellow, {182, 135, 0}, 3.5f, 1.5f), 0.8f});
   // Dark head cap, two dark bands and the rear cap, each a near-black rim
   // round a see-through core.
-  struct Part { float u0, u1; int x0, y0, x1, y1; int blackEvery; };
-  const Part parts[] = {{-50, -30.5f, 179, 54, 215, 82, 25}, {-20.5f, -6.5f, 188, 70, 225, 93, 0},
-                        {3.5f, 18.5f, 215, 83, 246, 115, 40}, {28.5f, 50, 229, 97, 256, 126, 100}};
+  struct Part { float u0, u1; Box box; int unplotted, black; };
+  const Part parts[] = {{-50, -30.5f, {179, 54, 215, 82}, 116, 4}, {-20.5f, -6.5f, {188, 70, 225, 93}, 191, 0},
+                        {3.5f, 18.5f, {215, 83, 246, 115}, 304, 7}, {28.5f, 50, {229, 97, 256, 126}, 238, 2}};
   const Pt eye = BeeAxis(-36, -6);
   const Shape eyeWhite = Ellipse(eye.x, eye.y, 3.6f, 4.2f, kBeeAngle);
   auto dark = [&](const Part& p) { return Intersect(Band(kBeeCentre, kBeeAngle, p.u0, p.u1), Grow(body, -1.5f)); };
-  for (const Part& p : parts) Paint(dark(p), Style{EdgeShade(Flat({0, 0, 1}), {0, 0, 6}, 2), 1.6f});
+  for (const Part& p : parts) Paint(dark(p), Style{EdgeShade(Flat({0, 0, 1}), {0, 0, 6}, 2, 0.8f), 1.6f});
   // A glint on the yellow, where the light comes from.
   Paint(Intersect(Ellipse(BeeAxis(-25, -14).x, BeeAxis(-25, -14).y, 3.2f, 1.6f, kBeeAngle), Grow(body, -3)),
         Style{Flat({255, 236, 160}), 1.6f, 0, kInk, 1, 0.9f});
@@ -619,17 +674,24 @@ void PaintBee() {
   Paint(Ellipse(eye.x - 1.2f, eye.y - 0.6f, 1.7f, 2, kBeeAngle), Style{Flat({10, 10, 20}), 1});
   // Translucent wing veils over the flanks.
   const Shape lowerWing = Blob({{209, 82}, {196, 84}, {183, 97}, {177, 112}, {181, 123}, {193, 122}, {206, 107}, {212, 93}});
-  const Shape upperWing = Blob({{229, 80}, {234, 66}, {244, 57}, {253, 57}, {256, 65}, {249, 76}, {238, 83}});
+  const Shape upperWing = Blob({{229, 80}, {234, 66}, {244, 57}, {252, 57}, {254.5f, 65}, {248, 76}, {238, 83}});
+  // The veil is pale grey over the sky, dark grey over the dark parts and
+  // pale yellow over the yellow bands.
+  const Fill veil = [](float x, float y, float) {
+    const Rgb under = GetPixel(int(x), int(y));
+    if (under.b > 100) return Rgb{236, 240, 248};
+    return Mix(Rgb{112, 116, 126}, Rgb{251, 254, 244}, std::clamp((under.r - 30) / 200.f, 0.f, 1.f));
+  };
   for (const Shape* w : {&lowerWing, &upperWing})
-    Paint(*w, Style{EdgeShade(Flat({236, 240, 248}), {150, 156, 170}, 3), 2, 1.2f, {120, 126, 140}, 1.2f, 0.5f});
+    Paint(*w, Style{EdgeShade(veil, {150, 156, 170}, 3), 2, 1.2f, {120, 126, 140}, 1.2f, 0.55f});
   // A vein along each wing.
   Paint(Stroke({{207, 88}, {194, 100}, {184, 116}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
   Paint(Stroke({{233, 77}, {242, 66}, {251, 61}}, 1.2f, 0.8f), Style{Flat({150, 156, 172}), 1.1f, 0, kInk, 1, 0.5f});
-  for (const Part& p : parts)
-    Pierce(Subtract(Grow(dark(p), -2.4f), Grow(eyeWhite, 2.5f)), p.x0, p.y0, p.x1, p.y1, 3, p.blackEvery);
   // Motion strokes, pale grey in the sky.
   Paint(Stroke({{222, 50}, {236, 44}, {251, 46}, {264, 56}}, 1.6f, 1.2f), Style{Flat({214, 220, 232}), 1.4f, 0, kInk, 1, 0.65f});
   Paint(Stroke({{186, 86}, {181, 100}, {181, 115}, {185, 128}}, 1.6f, 1.2f), Style{Flat({214, 220, 232}), 1.4f, 0, kInk, 1, 0.65f});
+  for (const Part& p : parts)
+    PierceCount(Subtract(Grow(dark(p), -1.2f), Grow(eyeWhite, 2.5f)), p.box, p.unplotted, p.black);
 }
 
 // ---- signature ----------------------------------------------------------------------
@@ -657,13 +719,8 @@ void PaintSignature() {
       const int x = kLeft + c, y = kTop + r;
       if (stroke(r, c)) {
         const char k = kSignature[r][c];
-        if (k == '#') {
-          SetPixel(x, y, {0, 0, 0});
-          Pierce(Ellipse(float(x), float(y), 0.6f, 0.6f), x, y, x, y, 255, 0, true);
-        } else {
-          const float v = 13 + 14 * float(k - '0');
-          SetPixel(x, y, {v, v, v});
-        }
+        const float v = k == '#' ? 0 : 13 + 14 * float(k - '0');
+        SetPixel(x, y, {v, v, v});
         continue;
       }
       // The pen's soft edge: lighter beside a stroke, lighter still at its corners.
@@ -674,6 +731,61 @@ void PaintSignature() {
       const Rgb wall = GetPixel(x, y);
       SetPixel(x, y, {std::min(v, wall.r), std::min(v, wall.g), std::min(v, wall.b)});
     }
+  // The middles of the thickest strokes show the black behind the picture.
+  PierceCount(Everywhere(), {349, 545, 370, 548}, 9, 0, 9);
+}
+
+// ---- the named colours ----------------------------------------------------------------
+// Every colour that names a part of the picture lies in that part's box, and
+// no other part uses it; `reach` lets a part's shading that comes within a
+// few levels of its named colour settle on it exactly.
+void PinNamedColours() {
+  const Box ladder{0, 26, 57, 470}, bee{171, 38, 264, 133}, heart{205, 173, 372, 316},
+      grass{0, 315, 379, 550}, hero{31, 219, 191, 489}, signature{344, 544, 372, 550};
+  const Box upperWall{117, 148, 379, 395}, lowerWall{200, 402, 379, 550};
+  const std::vector<Box> walls{upperWall, lowerWall}, wings{{175, 70, 215, 125}, {225, 55, 255, 85}},
+      heartEyes{{249, 212, 273, 238}, {282, 202, 313, 237}}, irises{{267, 223, 275, 230}, {291, 220, 298, 227}},
+      boots{{62, 445, 126, 481}, {127, 445, 182, 489}};
+  const Box gloss{321, 182, 360, 219}, glossCore{326, 184, 354, 201}, smile{286, 267, 302, 296},
+      lawnTop{0, 335, 379, 460}, cap{85, 219, 163, 262}, face{89, 258, 174, 320}, eyes{102, 264, 138, 278},
+      shirt{55, 320, 186, 388}, dungarees{60, 305, 191, 463}, brush{128, 405, 178, 450};
+  std::vector<Pin> pins = {
+      // Ladder: the rail's core, the rungs' slate, the bolts' lightest greys.
+      {{3, 3, 3}, {ladder}, 0}, {{24, 24, 24}, {ladder}, 1}, {{24, 35, 46}, {ladder}, 1},
+      {{64, 72, 81}, {ladder}, 1}, {{44, 52, 61}, {ladder}, 1},
+      // Bee: outline, yellow bands and their edges, the wings' pale yellow.
+      {{0, 0, 1}, {bee}, 0}, {{0, 0, 6}, {bee}, 1}, {{238, 166, 0}, {bee}, 1}, {{245, 177, 0}, {bee}, 1},
+      {{182, 135, 0}, {bee}, 2}, {{247, 217, 134}, wings, 3},
+      // Walls: coping, faces, shade strips, the crack and its light edge.
+      {{224, 225, 227}, walls, 0}, {{233, 234, 236}, walls, 0}, {{180, 172, 170}, walls, 0},
+      {{179, 171, 169}, walls, 0}, {{178, 170, 168}, walls, 0}, {{153, 135, 125}, walls, 0},
+      {{152, 134, 124}, walls, 0}, {{151, 133, 123}, walls, 0}, {{226, 227, 229}, walls, 0},
+      {{225, 226, 228}, walls, 0}, {{223, 224, 226}, walls, 0}, {{231, 232, 234}, walls, 0},
+      {{137, 121, 112}, {lowerWall}, 1}, {{36, 31, 30}, {lowerWall}, 1}, {{2, 0, 1}, {lowerWall}, 0},
+      {{11, 7, 8}, {lowerWall}, 0},
+      // Heart: its reds, the gloss, the eyes, irises and smile.
+      {{89, 3, 0}, {heart}, 1}, {{110, 6, 0}, {heart}, 1}, {{118, 6, 0}, {heart}, 1}, {{174, 0, 0}, {heart}, 1},
+      {{175, 0, 0}, {heart}, 1}, {{242, 226, 226}, {glossCore}, 0}, {{235, 191, 186}, {gloss}, 1},
+      {{229, 157, 142}, {gloss}, 2}, {{230, 229, 236}, heartEyes, 0}, {{41, 0, 0}, heartEyes, 3},
+      {{66, 0, 0}, heartEyes, 2}, {{31, 58, 15}, irises, 0}, {{37, 2, 0}, {smile}, 0},
+      // Grass: the lawn, the patches of its upper part, the blades' inks, the fringe.
+      {{64, 175, 73}, {grass}, 0}, {{63, 174, 72}, {lawnTop}, 0}, {{62, 173, 71}, {lawnTop}, 0},
+      {{62, 173, 72}, {lawnTop}, 0}, {{62, 172, 71}, {lawnTop}, 0}, {{18, 17, 15}, {grass}, 1},
+      {{20, 25, 18}, {grass}, 0}, {{29, 49, 27}, {grass}, 0}, {{29, 74, 30}, {grass}, 0},
+      // Workman: cap, face, eye rims, shirt, dungarees, arm, brush, boots.
+      {{44, 93, 131}, {cap}, 1}, {{55, 97, 129}, {cap}, 1}, {{245, 198, 167}, {face}, 2},
+      {{198, 134, 100}, {face}, 2}, {{170, 114, 87}, {face}, 2}, {{116, 120, 125}, {eyes}, 3},
+      {{147, 145, 153}, {eyes}, 3}, {{203, 210, 231}, {shirt}, 1}, {{180, 191, 216}, {shirt}, 2},
+      {{2, 72, 107}, {dungarees}, 1}, {{26, 83, 118}, {dungarees}, 1}, {{25, 83, 127}, {dungarees}, 1},
+      {{10, 38, 66}, {dungarees}, 1}, {{24, 61, 93}, {dungarees}, 2}, {{245, 198, 168}, {hero}, 1},
+      {{249, 247, 211}, {brush}, 1}, {{250, 247, 211}, {brush}, 0}, {{220, 196, 151}, {brush}, 3},
+      {{220, 200, 161}, {brush}, 1}, {{189, 138, 30}, boots, 1}, {{189, 141, 30}, boots, 1},
+      {{178, 130, 20}, boots, 1}, {{199, 145, 39}, boots, 1}, {{80, 63, 40}, boots, 3}, {{42, 24, 0}, boots, 1},
+      {{29, 15, 0}, boots, 2},
+      // The signature's darkest grey, which the rail's core ramp also passes.
+      {{13, 13, 13}, {signature, ladder}, 0},
+  };
+  PinColours(pins);
 }
 
 }  // namespace
@@ -683,13 +795,17 @@ void PaintScene() {
   PaintUpperWall();
   PaintHeart();
   PaintLawn();
+  PierceUpperWallMortar();
   PaintLowerWall();
   PaintLadder();
   PaintHero();
+  PierceLadder();
   PaintBee();
   PaintSignature();
   // The last pixel, at the bottom right: the grey of the bottom joint's rim.
   SetPixel(kWidth - 1, kHeight - 1, {110, 109, 110});
+  // Last, every named colour settles into its own element.
+  PinNamedColours();
 }
 
 }  // namespace painter
