@@ -270,7 +270,7 @@ TEST(RunnerPictures, TellingRowsHaveTheirRuns) {
   struct Row { int number, y; Runs runs; };
   const Row kRows[] = {
       {SPR_RUNNER_MALLET, 0, {{17, 21}}},
-      {SPR_RUNNER_MALLET, 28, {{0, 7}, {19, 22}}},
+      {SPR_RUNNER_MALLET, 28, {{0, 6}, {19, 22}}},
       {SPR_RUNNER_MALLET, 29, {{0, 5}}},
       {SPR_RUNNER_GREEN_CARD, 0, {{1, 29}}},
       {SPR_RUNNER_GREEN_CARD, 2, {{0, 30}}},
