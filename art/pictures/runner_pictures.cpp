@@ -159,7 +159,7 @@ uint32_t PaintRadio(char key, int x, int y) {
     case 'D': { const double v = 72 + (y - 10) * 0.8 + (x - 17) * 0.5; return Rgb(v, v, v); }
     case 'd': { const double v = 237 - 81 * Ramp(y, 11, 21) - (x - 18) * 0.3; return Rgb(v, v, v); }
     case 'm': { const double v = 190 - 60 * Ramp(y, 12, 20) - (x - 18) * 0.5; return Rgb(v, v, v); }
-    case 'R': return y == 13 ? Rgb(215 - (x - 18) * 0.5, 84, 84) : Rgb(208 - (x - 18) * 0.5, 33, 33);
+    case 'R': return y == 13 ? 0xD75454 : 0xD02121;  // the bar, flat in each of its two rows
     case 'n': { const double v = y % 2 ? 92 : 58; return Rgb(v, v, v); }
     case 'K': { const double v = 34 + (y - 10) * 1.5; return Rgb(v, v, v); }
     default: {  // a, the antenna: near-black at both ends of a row, lighter between
@@ -181,14 +181,15 @@ bool RadioShade(char key, uint32_t c) {
 }
 
 const PinnedPixel kRadioPins[] = {
-    {1, 25, 0x4B4B4C},  {0, 26, 0x1B1B1D},  {26, 26, 0x1D1D1D}, {8, 12, 0x0C0C0C},
-    {18, 11, 0xECECEC}, {19, 11, 0xEDEDED}, {18, 21, 0x9C9C9C}, {19, 21, 0x9D9D9D},
-    {8, 6, 0x949494},   {6, 6, 0x010101},   {0, 8, 0xB6BBBE},   {13, 8, 0xBFC4C6},
-    {18, 13, 0xD75454}, {18, 14, 0xD02121}, {20, 11, 0xEDEDED}, {21, 11, 0xECECEC}, {22, 11, 0xECECEC},
-    {23, 11, 0xECECEC}, {20, 21, 0x9C9C9C}, {21, 21, 0x9C9C9C}, {22, 21, 0x9C9C9C}, {23, 21, 0x9C9C9C},
+    {1, 25, 0x4B4B4C},  {0, 26, 0x1B1B1D},  {26, 26, 0x1D1D1D}, {8, 12, 0x0C0C0C},  {8, 6, 0x949494},
+    {6, 6, 0x010101},   {0, 8, 0xB6BBBE},   {13, 8, 0xBFC4C6},
+    // The dial face: greys 236 and 237 along its top row, 156 and 157 along its bottom row.
+    {18, 11, 0xECECEC}, {19, 11, 0xEDEDED}, {20, 11, 0xEDEDED}, {21, 11, 0xECECEC}, {22, 11, 0xECECEC},
+    {23, 11, 0xECECEC}, {18, 21, 0x9C9C9C}, {19, 21, 0x9D9D9D}, {20, 21, 0x9C9C9C}, {21, 21, 0x9C9C9C},
+    {22, 21, 0x9C9C9C}, {23, 21, 0x9C9C9C},
 };
 const FitPart kRadioFit[] = {{nullptr, 284, 0, 0}};
-const Painting kRadioPainting = {SPR_RUNNER_RADIO, 29, 27, kRadio, PaintRadio, "HB", kRadioPins,
+const Painting kRadioPainting = {SPR_RUNNER_RADIO, 29, 27, kRadio, PaintRadio, "HBR", kRadioPins,
                                  Count(kRadioPins), kRadioFit, 1, RadioShade};
 
 // The mug of a brown drink, seen from slightly above, lit from the front. Its
@@ -391,7 +392,10 @@ const Painting kGreenCardPainting = {SPR_RUNNER_GREEN_CARD, 31, 40, kGreenCard, 
 // and yellow-green blends Y along the green face G of its upper-right side;
 // the tan wooden handle w, lit along its upper-left edge l, darker just below
 // the head d and dark at its end e. Pixels on the silhouette are painted
-// darker than those inside.
+// darker than those inside. The head is a block with straight sides between
+// its four corners (a blunt top in row 0, the right corner at column 34, the
+// bottom corner in row 28, the left corner at (5, 9)); the handle meets it at
+// x 11 to 13.
 const char* const kMallet[30] = {
     ".................GGGGG.............",
     "............GGGGGGGGGGGGGG.........",
@@ -674,7 +678,12 @@ const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, 
 // The treble clef: one stroke with a white core W (V its commonest
 // near-white), darkening outward through light tones 4 and 3 to the middle
 // and dark tones 2 of its outer edge and the darkest tones 1 round its
-// enclosed holes, all on one warm ramp from white to black-brown.
+// enclosed holes, all on one warm ramp from white to black-brown. The white
+// core traces the figure: the ring of the upper loop, the neck running down
+// into the lower loop's left side, the bottom, the right side and the top
+// arc curling in to end beside the crescent, the stem down through the loop
+// and the tail, and the solid ball it hooks into. Where two strokes lie side
+// by side, their dark edges keep them apart.
 const char* const kTrebleClef[34] = {
     ".........222222......",
     "........24444442.....",
@@ -689,8 +698,8 @@ const char* const kTrebleClef[34] = {
     "......24W4332........",
     ".....24W4332.........",
     "....24W4332..........",
-    "....2W43123334322....",
-    "..24W431.1444V4432...",
+    "....2W43123333322....",
+    "..23W431.1444V4432...",
     ".24W1..11WVWWWWWV432.",
     ".2W1..14W3224V423V42.",
     "24W1.14W42134W4224W42",
@@ -701,14 +710,14 @@ const char* const kTrebleClef[34] = {
     ".244W112321.1W424W42.",
     "..2V4WW4333134W4W42..",
     "...2444WWWWWWWWV42...",
-    "....22232322111W42...",
+    "....22232322112W42...",
     ".....2344331..1W2....",
     "....24WWWV31..1W2....",
     "....2VWWWW41..1W2....",
     "....2VWWWV41..1W2....",
     "....24WWWW431.1W2....",
     "....2344444V41WW2....",
-    ".....2334WWWW442.....",
+    ".....2334WWWW432.....",
     "......22222222.......",
 };
 
