@@ -476,6 +476,10 @@ TEST(RunnerPictures, ColourFamilies) {
       // Blue the largest component of every note pixel, green equal to it only in the palest cyans.
       {SPR_RUNNER_MUSIC_NOTE, [](int, int, int r, int g, int b) { return b >= g && b > r; }, 470},
       {SPR_RUNNER_MUSIC_NOTE, [](int, int, int, int g, int b) { return g == b; }, 2},
+      // The strawberry's 26 gold-to-yellow seed pixels, all between rows 11 and 29.
+      {SPR_RUNNER_STRAWBERRY, [](int, int, int r, int g, int b) { return r > 200 && g > 120 && b < 100; }, 26},
+      {SPR_RUNNER_STRAWBERRY, [](int, int y, int r, int g, int b) {
+         return r > 200 && g > 120 && b < 100 && y >= 11 && y <= 29; }, 26},
       // The clef's warm ramp: green equal to blue, red ahead by at most 33.
       {SPR_RUNNER_TREBLE_CLEF, [](int, int, int r, int g, int b) { return g == b && r >= g && r - g <= 33; }, 413},
       // The radio: cool greys, neutral greys and the red bar.
