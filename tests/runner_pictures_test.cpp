@@ -671,9 +671,10 @@ TEST(RunnerPictures, MalletPartsKeepTheirOwnColours) {
   for (int y = 21; y < 30; ++y) EXPECT_EQ(greenInRow[y], 0) << y;
 }
 
-// The clef's darkest tones lie on the rims of its enclosed holes: every pixel
-// darker than the outer edge touches a hole side by side.
-TEST(RunnerPictures, ClefHoleRimsAreItsDarkest) {
+// The clef's tones: its darkest lie on the rims of its enclosed holes (every
+// pixel darker than the outer edge touches a hole side by side), the outer
+// edge is never light, and after white its commonest colour is (254,253,253).
+TEST(RunnerPictures, ClefTonesSitWhereTheyShould) {
   BuildRunnerPictures();
   const int n = SPR_RUNNER_TREBLE_CLEF, w = SpriteWidth(n), h = SpriteHeight(n);
   const std::vector<char> hole = EnclosedMask(n);
@@ -697,6 +698,10 @@ TEST(RunnerPictures, ClefHoleRimsAreItsDarkest) {
       if (outer && !isHole(x - 1, y) && !isHole(x + 1, y) && !isHole(x, y - 1) && !isHole(x, y + 1)) {
         EXPECT_LT(Luma(c), 160) << x << "," << y;
       }
+    }
+  for (auto [c, k] : test::ColourHistogram(n))
+    if (c != 0xFFFFFF && c != 0xFEFDFD) {
+      EXPECT_LT(k, 13) << std::hex << c;
     }
 }
 

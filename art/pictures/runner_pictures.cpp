@@ -711,13 +711,13 @@ const char* const kTrebleClef[34] = {
     "..2V4WW4333134W4W42..",
     "...2444WWWWWWWWV42...",
     "....22232322112W42...",
-    ".....2344331..1W2....",
-    "....24WWWV31..1W2....",
-    "....2VWWWW41..1W2....",
-    "....2VWWWV41..1W2....",
-    "....24WWWW431.1W2....",
-    "....2344444V41WW2....",
-    ".....2334WWWW432.....",
+    ".....2333321..1W2....",
+    "....23444431..1W2....",
+    "....24VWWW41..1W2....",
+    "....2WWWWWV1..1W2....",
+    "....2WWWWV431.1W2....",
+    "....24WVWW4441WW2....",
+    ".....2344WWWV432.....",
     "......22222222.......",
 };
 
@@ -730,7 +730,9 @@ uint32_t ClefRamp(double v) {
 }
 
 uint32_t PaintTrebleClef(char key, int x, int y) {
-  const double wave = 0.5 + 0.5 * std::sin(x * 2.1 + y * 1.7);
+  // A slow swell along the stroke, so that neighbouring edge pixels differ
+  // by a shade or two and the rim reads as one smooth edge.
+  const double wave = 0.5 + 0.5 * std::sin(x * 0.37 + y * 0.23);
   switch (key) {
     case 'W': return 0xFFFFFF;
     case 'V': return 0xFEFDFD;
