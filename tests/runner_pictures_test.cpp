@@ -62,7 +62,7 @@ const std::vector<Picture>& Pictures() {
         {21, 39, kClear}, {2, 39, 0}, {19, 39, 0}, {22, 39, 0}, {28, 39, 0}},
        {}},
       {SPR_RUNNER_STRAWBERRY, 35, 34, 805, 805, 1,
-       {{7, 5, 0xFF785E}, {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301}, {17, 0, 0}, {18, 0, 0},
+       {{7, 5, 0xFF785E}, {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301}, {17, 2, 0xFFFF7B}, {17, 0, 0}, {18, 0, 0},
         {16, 0, kClear}, {24, 0, kClear}, {34, 7, kClear}, {34, 18, 0}, {33, 18, 0}, {31, 19, kClear},
         {34, 33, kClear}, {11, 33, 0}, {15, 33, 0}, {10, 33, kClear}, {16, 33, kClear}},
        {}},
@@ -212,8 +212,9 @@ int OpaquePieces(int n) {
   return pieces;
 }
 
-// See-through pixels that no path of see-through pixels joins to the border.
-int EnclosedClear(int n) {
+// See-through pixels that no path of see-through pixels joins to the border,
+// marked 1 in a mask of the sprite.
+std::vector<char> EnclosedMask(int n) {
   const int w = SpriteWidth(n), h = SpriteHeight(n);
   std::vector<char> seen(w * h, 0);
   std::vector<std::pair<int, int>> todo;
@@ -227,10 +228,15 @@ int EnclosedClear(int n) {
     seen[y * w + x] = 1;
     todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
   }
-  int enclosed = 0;
+  std::vector<char> enclosed(w * h, 0);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) enclosed += test::PixelRgb(n, x, y) < 0 && !seen[y * w + x];
+    for (int x = 0; x < w; ++x) enclosed[y * w + x] = test::PixelRgb(n, x, y) < 0 && !seen[y * w + x];
   return enclosed;
+}
+
+int EnclosedClear(int n) {
+  const std::vector<char> enclosed = EnclosedMask(n);
+  return int(std::count(enclosed.begin(), enclosed.end(), 1));
 }
 
 TEST(RunnerPictures, EachHasItsSizeCountsAndNamedPixels) {
@@ -291,7 +297,7 @@ TEST(RunnerPictures, TellingRowsHaveTheirRuns) {
   struct Row { int number, y; Runs runs; };
   const Row kRows[] = {
       {SPR_RUNNER_MALLET, 0, {{17, 21}}},
-      {SPR_RUNNER_MALLET, 28, {{0, 7}, {19, 22}}},
+      {SPR_RUNNER_MALLET, 28, {{0, 6}, {19, 22}}},
       {SPR_RUNNER_MALLET, 29, {{0, 5}}},
       {SPR_RUNNER_GREEN_CARD, 0, {{1, 29}}},
       {SPR_RUNNER_GREEN_CARD, 2, {{0, 30}}},
@@ -440,6 +446,9 @@ TEST(RunnerPictures, TellingColumnsHoldTheirRows) {
       {SPR_RUNNER_RING, 0, span(19, 26)},
       {SPR_RUNNER_RING, 29, span(19, 25)},
       {SPR_RUNNER_GREEN_CARD, 0, {1, 2, 3}},
+      {SPR_RUNNER_MALLET, 34, span(16, 18)},
+      {SPR_RUNNER_MALLET, 0, span(23, 29)},
+      {SPR_RUNNER_MALLET, 5, join({9}, span(21, 29))},
   };
   for (const Column& c : kColumns) {
     std::vector<int> got;
@@ -488,6 +497,10 @@ TEST(RunnerPictures, ColourFamilies) {
       // Blue the largest component of every note pixel, green equal to it only in the palest cyans.
       {SPR_RUNNER_MUSIC_NOTE, [](int, int, int r, int g, int b) { return b >= g && b > r; }, 470},
       {SPR_RUNNER_MUSIC_NOTE, [](int, int, int, int g, int b) { return g == b; }, 2},
+      // The strawberry's 26 gold-to-yellow seed pixels, all between rows 11 and 29.
+      {SPR_RUNNER_STRAWBERRY, [](int, int, int r, int g, int b) { return r > 200 && g > 120 && b < 100; }, 26},
+      {SPR_RUNNER_STRAWBERRY, [](int, int y, int r, int g, int b) {
+         return r > 200 && g > 120 && b < 100 && y >= 11 && y <= 29; }, 26},
       // The clef's warm ramp: green equal to blue, red ahead by at most 33.
       {SPR_RUNNER_TREBLE_CLEF, [](int, int, int r, int g, int b) { return g == b && r >= g && r - g <= 33; }, 413},
       // The radio: cool greys, neutral greys and the red bar.
@@ -566,6 +579,170 @@ TEST(RunnerPictures, ColourFamilies) {
       }
     EXPECT_EQ(n, f.expected) << f.number << " rule " << (&f - kFamilies);
   }
+}
+
+// Colours a Part names for a part of a picture, each found inside that part's box.
+TEST(RunnerPictures, NamedColoursLieInTheirParts) {
+  BuildRunnerPictures();
+  struct Named { int number, left, top, right, bottom; uint32_t rgb; };
+  const Named kNamed[] = {
+      // The mallet's green face at its lightest and deepest, in the head; the
+      // handle lit, dark and at its end.
+      {SPR_RUNNER_MALLET, 5, 0, 34, 28, 0xD3F2AE}, {SPR_RUNNER_MALLET, 5, 0, 34, 28, 0x62A805},
+      {SPR_RUNNER_MALLET, 0, 18, 13, 29, 0xF5D27C}, {SPR_RUNNER_MALLET, 0, 18, 13, 29, 0xA37824},
+      {SPR_RUNNER_MALLET, 0, 18, 13, 29, 0x5B3B0E},
+      // The card's sign at its darkest, the light panel, the lower band, the
+      // disc and the curled corner's ridge at their lightest.
+      {SPR_RUNNER_GREEN_CARD, 10, 17, 20, 26, 0x3A6425}, {SPR_RUNNER_GREEN_CARD, 4, 6, 26, 16, 0xABE35B},
+      {SPR_RUNNER_GREEN_CARD, 4, 26, 26, 36, 0x64B831}, {SPR_RUNNER_GREEN_CARD, 7, 14, 23, 29, 0x9CE14F},
+      {SPR_RUNNER_GREEN_CARD, 21, 31, 28, 38, 0x66B239},
+      // The strawberry: the calyx shadow's two ends along the calyx, the
+      // calyx's darkest and greenest, the seeds' ends, the stem stub.
+      {SPR_RUNNER_STRAWBERRY, 14, 8, 28, 14, 0x8E5300}, {SPR_RUNNER_STRAWBERRY, 14, 8, 28, 14, 0xAB7D24},
+      {SPR_RUNNER_STRAWBERRY, 11, 0, 34, 18, 0x313711}, {SPR_RUNNER_STRAWBERRY, 11, 0, 34, 18, 0x5CB029},
+      {SPR_RUNNER_STRAWBERRY, 0, 11, 30, 29, 0xD38300}, {SPR_RUNNER_STRAWBERRY, 0, 11, 30, 29, 0xE5F84E},
+      {SPR_RUNNER_STRAWBERRY, 17, 0, 18, 0, 0x6A6F2F}, {SPR_RUNNER_STRAWBERRY, 17, 0, 18, 0, 0x737B31},
+      // The note's stems, beam and heads.
+      {SPR_RUNNER_MUSIC_NOTE, 10, 10, 12, 26, 0x24567B}, {SPR_RUNNER_MUSIC_NOTE, 10, 10, 12, 26, 0x50B3FF},
+      {SPR_RUNNER_MUSIC_NOTE, 10, 10, 12, 26, 0x293E80}, {SPR_RUNNER_MUSIC_NOTE, 32, 10, 34, 23, 0x1A405B},
+      {SPR_RUNNER_MUSIC_NOTE, 32, 10, 34, 23, 0x49A8FE}, {SPR_RUNNER_MUSIC_NOTE, 32, 10, 34, 23, 0x3752A7},
+      {SPR_RUNNER_MUSIC_NOTE, 34, 18, 34, 23, 0x2B4492}, {SPR_RUNNER_MUSIC_NOTE, 10, 0, 12, 10, 0x4C84F0},
+      {SPR_RUNNER_MUSIC_NOTE, 13, 0, 34, 10, 0xB5EBFC}, {SPR_RUNNER_MUSIC_NOTE, 13, 0, 34, 10, 0x0050CA},
+      {SPR_RUNNER_MUSIC_NOTE, 13, 0, 34, 10, 0x45D0FF}, {SPR_RUNNER_MUSIC_NOTE, 0, 24, 34, 35, 0xD6FFFF},
+      {SPR_RUNNER_MUSIC_NOTE, 0, 24, 34, 35, 0x0076EB}, {SPR_RUNNER_MUSIC_NOTE, 0, 24, 34, 35, 0x008EFE},
+      {SPR_RUNNER_MUSIC_NOTE, 0, 24, 34, 35, 0x5BF0FF},
+      // The radio's face below its highlight, bottom row, grille, red bar,
+      // dial face and antenna.
+      {SPR_RUNNER_RADIO, 2, 8, 24, 8, 0xBFC4C6}, {SPR_RUNNER_RADIO, 1, 26, 25, 26, 0x323233},
+      {SPR_RUNNER_RADIO, 1, 26, 25, 26, 0x343435}, {SPR_RUNNER_RADIO, 3, 11, 14, 21, 0x0C0C0C},
+      {SPR_RUNNER_RADIO, 18, 11, 23, 11, 0xECECEC}, {SPR_RUNNER_RADIO, 18, 11, 23, 11, 0xEDEDED},
+      {SPR_RUNNER_RADIO, 18, 21, 23, 21, 0x9C9C9C}, {SPR_RUNNER_RADIO, 18, 21, 23, 21, 0x9D9D9D},
+      {SPR_RUNNER_RADIO, 0, 0, 28, 6, 0x949494},
+  };
+  for (const Named& k : kNamed) {
+    int n = 0;
+    for (int y = k.top; y <= k.bottom; ++y)
+      for (int x = k.left; x <= k.right; ++x) n += test::PixelRgb(k.number, x, y) == int64_t(k.rgb);
+    EXPECT_GT(n, 0) << k.number << " " << std::hex << k.rgb;
+  }
+  // The dial face's top row is greys 236 and 237, its bottom row 156 and
+  // 157; the red bar is one colour in each of its rows.
+  for (int x = 18; x <= 23; ++x) {
+    EXPECT_EQ(test::PixelRgb(SPR_RUNNER_RADIO, x, 13), 0xD75454) << x;
+    EXPECT_EQ(test::PixelRgb(SPR_RUNNER_RADIO, x, 14), 0xD02121) << x;
+    const int64_t top = test::PixelRgb(SPR_RUNNER_RADIO, x, 11), bottom = test::PixelRgb(SPR_RUNNER_RADIO, x, 21);
+    EXPECT_TRUE(top == 0xECECEC || top == 0xEDEDED) << x;
+    EXPECT_TRUE(bottom == 0x9C9C9C || bottom == 0x9D9D9D) << x;
+  }
+}
+
+// The darkest or lightest pixel of a box is the colour a Part names for it.
+TEST(RunnerPictures, BoxesReachTheirNamedExtremes) {
+  BuildRunnerPictures();
+  struct Extreme { int number, left, top, right, bottom; bool lightest; uint32_t rgb; };
+  const Extreme kExtremes[] = {
+      {SPR_RUNNER_MALLET, 0, 0, 34, 29, false, 0x010100},      {SPR_RUNNER_MALLET, 0, 0, 34, 29, true, 0xFFFFDF},
+      {SPR_RUNNER_MALLET, 0, 18, 13, 29, true, 0xF5D27C},      // the handle, lit
+      {SPR_RUNNER_GREEN_CARD, 0, 0, 30, 39, false, 0x1E350F},  {SPR_RUNNER_GREEN_CARD, 0, 1, 30, 3, true, 0xF4FFD8},
+      {SPR_RUNNER_GREEN_CARD, 10, 17, 20, 26, false, 0x3A6425},  // the sign, down to its darkest
+      {SPR_RUNNER_STRAWBERRY, 0, 0, 34, 33, false, 0x2A0301},  {SPR_RUNNER_STRAWBERRY, 0, 0, 34, 33, true, 0xFFFAFF},
+      {SPR_RUNNER_MUSIC_NOTE, 0, 0, 34, 35, false, 0x10173E},  {SPR_RUNNER_MUSIC_NOTE, 0, 24, 34, 35, true, 0xD6FFFF},
+      {SPR_RUNNER_RADIO, 0, 0, 28, 26, false, 0x010101},       {SPR_RUNNER_RADIO, 0, 0, 28, 6, true, 0x949494},
+      {SPR_RUNNER_RADIO, 3, 11, 14, 21, false, 0x0C0C0C},      // the grille's slats
+      {SPR_RUNNER_TREBLE_CLEF, 0, 0, 20, 33, false, 0x030000},
+  };
+  for (const Extreme& e : kExtremes) {
+    int64_t best = -1;
+    for (int y = e.top; y <= e.bottom; ++y)
+      for (int x = e.left; x <= e.right; ++x) {
+        const int64_t c = test::PixelRgb(e.number, x, y);
+        if (c >= 0 && (best < 0 || (e.lightest ? Luma(c) > Luma(best) : Luma(c) < Luma(best)))) best = c;
+      }
+    EXPECT_EQ(best, int64_t(e.rgb)) << e.number << " box " << e.left << "," << e.top;
+  }
+}
+
+// The mallet's handle (x 0 to 13 from row 18 down), green face (green above
+// red) and yellow faces: their sizes, colours and the green face's rows.
+TEST(RunnerPictures, MalletPartsKeepTheirOwnColours) {
+  BuildRunnerPictures();
+  std::map<int64_t, int> parts[3];  // handle, green face, yellow faces
+  int left = 35, right = -1, top = 30, bottom = -1;
+  std::vector<int> greenInRow(30, 0), headInRow(30, 0);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 35; ++x) {
+      const int64_t c = test::PixelRgb(SPR_RUNNER_MALLET, x, y);
+      if (c < 0) continue;
+      const int r = Component(c, 0), g = Component(c, 1), b = Component(c, 2);
+      const int part = x <= 13 && y >= 18 ? 0 : g > r ? 1 : 2;
+      ++parts[part][c];
+      if (part == 0) {
+        EXPECT_TRUE(r >= g && g >= b) << x << "," << y;
+        continue;
+      }
+      if (part == 1) {
+        EXPECT_GT(g, b) << x << "," << y;
+      }
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      if (x == 5) {
+        EXPECT_EQ(y, 9) << "the head's left corner";
+      }
+      ++headInRow[y];
+      greenInRow[y] += part == 1;
+    }
+  const int kPixels[3] = {101, 151, 383}, kColours[3] = {98, 150, 370};
+  for (int i = 0; i < 3; ++i) {
+    int pixels = 0;
+    for (auto [c, k] : parts[i]) pixels += k;
+    EXPECT_EQ(pixels, kPixels[i]) << i;
+    EXPECT_EQ(int(parts[i].size()), kColours[i]) << i;
+    for (auto [c, k] : parts[i])
+      for (int j = i + 1; j < 3; ++j) EXPECT_EQ(parts[j].count(c), 0u) << std::hex << c << " in parts " << i << ", " << j;
+  }
+  EXPECT_EQ(std::make_pair(left, right), std::make_pair(5, 34));
+  EXPECT_EQ(std::make_pair(top, bottom), std::make_pair(0, 28));
+  // The green face fills rows 0 to 2 of the head, is 12 wide in rows 3 and
+  // 4, 6 or 7 wide from row 8 to row 18 and ends in row 20.
+  for (int y = 0; y <= 2; ++y) EXPECT_EQ(greenInRow[y], headInRow[y]) << y;
+  EXPECT_EQ(greenInRow[3], 12);
+  EXPECT_EQ(greenInRow[4], 12);
+  for (int y = 8; y <= 18; ++y) EXPECT_TRUE(greenInRow[y] == 6 || greenInRow[y] == 7) << y;
+  EXPECT_GT(greenInRow[20], 0);
+  for (int y = 21; y < 30; ++y) EXPECT_EQ(greenInRow[y], 0) << y;
+}
+
+// The clef's tones: its darkest lie on the rims of its enclosed holes (every
+// pixel darker than the outer edge touches a hole side by side), the outer
+// edge is never light, and after white its commonest colour is (254,253,253).
+TEST(RunnerPictures, ClefTonesSitWhereTheyShould) {
+  BuildRunnerPictures();
+  const int n = SPR_RUNNER_TREBLE_CLEF, w = SpriteWidth(n), h = SpriteHeight(n);
+  const std::vector<char> hole = EnclosedMask(n);
+  auto isHole = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && hole[y * w + x]; };
+  int dark = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int64_t c = test::PixelRgb(n, x, y);
+      if (c < 0 || Luma(c) >= 50) continue;
+      ++dark;
+      EXPECT_TRUE(isHole(x - 1, y) || isHole(x + 1, y) || isHole(x, y - 1) || isHole(x, y + 1)) << x << "," << y;
+    }
+  EXPECT_GT(dark, 20);
+  // The outer silhouette is edged in middle and dark tones, never white.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int64_t c = test::PixelRgb(n, x, y);
+      const bool outer = c >= 0 && (x == 0 || y == 0 || x == w - 1 || y == h - 1 || test::PixelRgb(n, x - 1, y) < 0 ||
+                                    test::PixelRgb(n, x + 1, y) < 0 || test::PixelRgb(n, x, y - 1) < 0 ||
+                                    test::PixelRgb(n, x, y + 1) < 0);
+      if (outer && !isHole(x - 1, y) && !isHole(x + 1, y) && !isHole(x, y - 1) && !isHole(x, y + 1)) {
+        EXPECT_LT(Luma(c), 160) << x << "," << y;
+      }
+    }
+  for (auto [c, k] : test::ColourHistogram(n))
+    if (c != 0xFFFFFF && c != 0xFEFDFD) {
+      EXPECT_LT(k, 13) << std::hex << c;
+    }
 }
 
 // Colours on one pixel only, and the emblem's blues and reds.

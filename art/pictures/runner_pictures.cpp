@@ -1,5 +1,6 @@
 // Runner pictures: the mallet (level 4), the green card (level 6) and the
 // pictures of levels 7 to 12.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -145,7 +146,7 @@ uint32_t PaintRadio(char key, int x, int y) {
       const double edge = key == 'o' ? 0.92 - 0.03 * (x == 0 || x == 26) : 1 - 0.02 * std::fabs(x - 13) / 13;
       return Rgb(Red(c) * edge, Green(c) * edge + 0.5, Blue(c) * edge + 1);
     }
-    case 'B': return Rgb(50 + x % 3, 50 + x % 3, 51 + x % 3 + (x % 2));
+    case 'B': return Rgb(50 + x % 3, 50 + x % 3, 51 + x % 3);
     case 'L': return CoolGrey(150 - std::fabs(x - 13) * 0.6, x);
     case 'G': {
       if (y == 22) return CoolGrey(48 + x * 0.3, x);
@@ -158,7 +159,7 @@ uint32_t PaintRadio(char key, int x, int y) {
     case 'D': { const double v = 72 + (y - 10) * 0.8 + (x - 17) * 0.5; return Rgb(v, v, v); }
     case 'd': { const double v = 237 - 81 * Ramp(y, 11, 21) - (x - 18) * 0.3; return Rgb(v, v, v); }
     case 'm': { const double v = 190 - 60 * Ramp(y, 12, 20) - (x - 18) * 0.5; return Rgb(v, v, v); }
-    case 'R': return y == 13 ? Rgb(215 - (x - 18) * 0.5, 84, 84) : Rgb(208 - (x - 18) * 0.5, 33, 33);
+    case 'R': return y == 13 ? 0xD75454 : 0xD02121;  // the bar, flat in each of its two rows
     case 'n': { const double v = y % 2 ? 92 : 58; return Rgb(v, v, v); }
     case 'K': { const double v = 34 + (y - 10) * 1.5; return Rgb(v, v, v); }
     default: {  // a, the antenna: near-black at both ends of a row, lighter between
@@ -175,16 +176,20 @@ bool RadioShade(char key, uint32_t c) {
   const int r = Red(c), g = Green(c), b = Blue(c);
   if (std::strchr("HhcoBLGC", key)) return b - r >= 1 && b - r <= 8 && g >= r && g <= b;
   if (key == 'R') return r > g && g == b;
+  if (key == 'k') return r == g && g == b && r >= 12;  // the slats go no darker than 12
   return r == g && g == b && r > 0 && r < 255;
 }
 
 const PinnedPixel kRadioPins[] = {
-    {1, 25, 0x4B4B4C},  {0, 26, 0x1B1B1D},  {26, 26, 0x1D1D1D}, {8, 12, 0x0C0C0C},
-    {18, 11, 0xECECEC}, {19, 11, 0xEDEDED}, {18, 21, 0x9C9C9C}, {19, 21, 0x9D9D9D},
-    {8, 6, 0x949494},   {6, 6, 0x010101},   {0, 8, 0xB6BBBE},   {12, 8, 0xBFC4C6},
+    {1, 25, 0x4B4B4C},  {0, 26, 0x1B1B1D},  {26, 26, 0x1D1D1D}, {8, 12, 0x0C0C0C},  {8, 6, 0x949494},
+    {6, 6, 0x010101},   {0, 8, 0xB6BBBE},   {13, 8, 0xBFC4C6},
+    // The dial face: greys 236 and 237 along its top row, 156 and 157 along its bottom row.
+    {18, 11, 0xECECEC}, {19, 11, 0xEDEDED}, {20, 11, 0xEDEDED}, {21, 11, 0xECECEC}, {22, 11, 0xECECEC},
+    {23, 11, 0xECECEC}, {18, 21, 0x9C9C9C}, {19, 21, 0x9D9D9D}, {20, 21, 0x9C9C9C}, {21, 21, 0x9C9C9C},
+    {22, 21, 0x9C9C9C}, {23, 21, 0x9C9C9C},
 };
 const FitPart kRadioFit[] = {{nullptr, 284, 0, 0}};
-const Painting kRadioPainting = {SPR_RUNNER_RADIO, 29, 27, kRadio, PaintRadio, "H", kRadioPins,
+const Painting kRadioPainting = {SPR_RUNNER_RADIO, 29, 27, kRadio, PaintRadio, "HBR", kRadioPins,
                                  Count(kRadioPins), kRadioFit, 1, RadioShade};
 
 // The mug of a brown drink, seen from slightly above, lit from the front. Its
@@ -351,8 +356,8 @@ uint32_t PaintGreenCard(char key, int x, int y) {
     }
     case 'f': case 'r': case 's': case 'B':
       if (key == 's' || key == 'B') return upper ? Rgb(62 + wave * 3, 106 + wave * 4, 40 + wave * 2) : Rgb(70 + wave * 3, 122 + wave * 4, 40 + wave * 2);
-      return upper ? Rgb(73 + wave * 3 - across * 3, 119 + wave * 4 - across * 5, 46 + wave * 2)
-                   : Rgb(77 + wave * 3 - across * 3, 135 + wave * 4 - across * 6, 44 + wave * 2);
+      return upper ? Rgb(76 + wave * 3 - across * 3, 123 + wave * 4 - across * 5, 46 + wave * 2)
+                   : Rgb(79 + wave * 3 - across * 3, 139 + wave * 4 - across * 6, 44 + wave * 2);
     case 'u': return Rgb(164 + wave * 4 - Ramp(y, 6, 16) * 8, 222 + wave * 4 - Ramp(y, 6, 16) * 8, 86 + wave * 3 - Ramp(y, 6, 16) * 5);
     case 'U': return Rgb(70 + wave * 8 + 10 * Ramp(y, 26, 35), 156 + wave * 8 + 10 * Ramp(y, 26, 35), 34 + wave * 5 + 5 * Ramp(y, 26, 35));
     case 'V': return Rgb(78 + wave * 3, 150 + wave * 4, 40 + wave * 2);
@@ -375,8 +380,8 @@ uint32_t PaintGreenCard(char key, int x, int y) {
 bool GreenCardShade(char, uint32_t c) { return Green(c) > Red(c) && Red(c) > Blue(c); }
 
 const PinnedPixel kGreenCardPins[] = {
-    {11, 1, 0xF4FFD8}, {10, 12, 0xABE35B}, {15, 35, 0x64B831}, {9, 17, 0x9CE14F}, {21, 37, 0x1E350F},
-    {25, 32, 0x66B239},
+    {11, 1, 0xF4FFD8}, {12, 7, 0xABE35B}, {15, 35, 0x64B831}, {9, 17, 0x9CE14F}, {21, 37, 0x1E350F},
+    {25, 32, 0x66B239}, {10, 20, 0x3A6425},
 };
 const FitPart kGreenCardFit[] = {{nullptr, 1024, 5, 915}};
 const Painting kGreenCardPainting = {SPR_RUNNER_GREEN_CARD, 31, 40, kGreenCard, PaintGreenCard, "",
@@ -387,37 +392,40 @@ const Painting kGreenCardPainting = {SPR_RUNNER_GREEN_CARD, 31, 40, kGreenCard, 
 // and yellow-green blends Y along the green face G of its upper-right side;
 // the tan wooden handle w, lit along its upper-left edge l, darker just below
 // the head d and dark at its end e. Pixels on the silhouette are painted
-// darker than those inside.
+// darker than those inside. The head is a block with straight sides between
+// its four corners (a blunt top in row 0, the right corner at column 34, the
+// bottom corner in row 28, the left corner at (5, 9)); the handle meets it at
+// x 11 to 13.
 const char* const kMallet[30] = {
     ".................GGGGG.............",
-    "..............GGGGGGGGGGG..........",
-    "...........GGGGGGGGGGGGGGG.........",
+    "............GGGGGGGGGGGGGG.........",
+    "...........GGGGGGGGGGGGGGGG........",
     "..........YYYYYGGGGGGGGGGGG........",
-    "..........hhhhYGGGGGGGGGGGG........",
-    ".........hhhhhYYYYCCYGGGGGGG.......",
-    ".......hhhhhhhhhCCCCCCGGGGGGG......",
-    "......hhhhhhhhhCCCCCCCYYGGGGGG.....",
-    "......hhhhhhhhhCCCCCCChYGGGGGGG....",
-    ".....hhhhhhhhhhhCCCCCChYYYGGGGGG...",
-    "......hhhhhhhhhhhhCChhhhYGGGGGGG...",
-    "......hhhhhhhhhhhhhhhhhhYYYGGGGGG..",
-    ".......hhhhhhhhhhhhhhhhhhhYGGGGGGG.",
-    ".......hhhhhhhhhhhhhhhhhhhYYGGGGGG.",
-    "........hhhhhhhhhhhhhhhhhhYGGGGGGG.",
-    ".........hhhhhhhhhhhhhhhhhYYGGGGGG.",
-    "..........hhhhhhhhhhhhhhhhhYGGGGGGG",
-    "..........hhhhhhhhhhhhhhhhhYYGGGGGG",
-    "...........lhhhhhhhhhhhhhhhYGGGGGGG",
-    ".........lldlhhhhhhhhhhhhhhYYYYGGG.",
-    ".......llwwwlhhhhhhhhhhhhhhhhhYYG..",
-    ".....llwwwwwdlhhhhhhhhhhhhhhhhh....",
-    "...llwwwwwwwwdhhhhhhhhhhhhhhhh.....",
-    "lllwwwwwwwwwwd..hhhhhhhhhhhh.......",
-    "wwwwwwwwwwww....hhhhhhhhhhh........",
-    "wwwwwwwwwww......hhhhhhhhh.........",
-    "eeewwwwwww........hhhhhhh..........",
-    "eeewwwwww...........hhhh...........",
-    "eeewwwww...........hhhh............",
+    ".........hhhhhhYGGGGGGGGGGGG.......",
+    ".........hhhhhhhhhhhYGGGGGGGG......",
+    "........hhhhhhhhCCCCCCYGGGGGG......",
+    ".......hhhhhhhhhCCCCCChYGGGGGG.....",
+    "......hhhhhhhhhhCCCCCChYGGGGGG.....",
+    ".....hhhhhhhhhhhCCCCCChhYGGGGGG....",
+    "......hhhhhhhhhhCCCCCChhhYGGGGGG...",
+    "......hhhhhhhhhhhhhhhhhhhYGGGGGG...",
+    ".......hhhhhhhhhhhhhhhhhhhYGGGGGG..",
+    "........hhhhhhhhhhhhhhhhhhhYGGGGGG.",
+    ".........hhhhhhhhhhhhhhhhhhYGGGGGG.",
+    ".........hhhhhhhhhhhhhhhhhhYGGGGGG.",
+    "..........hhhhhhhhhhhhhhhhhhYGGGGGG",
+    "...........hhhhhhhhhhhhhhhhhYGGGGGG",
+    "...........lwlhhhhhhhhhhhhhhYGGGGGG",
+    ".........lwwwlhhhhhhhhhhhhhhhYGGGG.",
+    ".......llwwwwdhhhhhhhhhhhhhhhhYGG..",
+    "....llwwwwwwwdhhhhhhhhhhhhhhhhh....",
+    "..llwwwwwwwwwdhhhhhhhhhhhhhhhh.....",
+    "wwwwwwwwwwwd...hhhhhhhhhhhhhh......",
+    "wwwwwwwwwwww....hhhhhhhhhhhh.......",
+    "wwwwwwwwww.......hhhhhhhhhh........",
+    "ewwwwwwww.........hhhhhhh..........",
+    "eewwwwww..........hhhhhh...........",
+    "eeewwww............hhhh............",
     "eeeeww.............................",
 };
 
@@ -440,18 +448,22 @@ uint32_t PaintMallet(char key, int x, int y) {
     }
     case 'h': case 'Y': {
       // Pale next to the highlight, deepening to golden toward the bottom corner.
-      const double t = Ramp(std::hypot(x - 18, y - 8), 3, 26);
+      const double along = (y - 8 + 0.1 * (x - 18)) / 20;  // toward the bottom corner
+      const double t = Ramp(along + 0.01 * std::hypot(x - 18, y - 8), 0.3, 0.75);
       uint32_t c = Mix(0xFCF07A, 0xF2C713, t);
-      c = Mix(c, 0xFBEC5D, 0.3 * std::exp(-(t - 0.35) * (t - 0.35) * 20));
+      c = Mix(c, 0xFBEC5D, 0.5 * std::exp(-(t - 0.25) * (t - 0.25) * 12));
       c = Rgb(Red(c) + wave, Green(c) + wave * 2, Blue(c) + wave * 3);
-      if (key == 'Y') c = Mix(c, 0x93CE3C, 0.45);
+      if (key == 'Y') {  // toward the green, but never greener than red
+        c = Mix(c, 0x93CE3C, 0.35);
+        c = Rgb(Red(c), std::min(Green(c), Red(c)), Blue(c));
+      }
       return edge ? Mix(c, 0x6E6E2D, 0.55 + 0.1 * wave) : c;
     }
     case 'G': {
       const char* row = kMallet[y];
       const int inner = int(std::strchr(row, 'G') - row);
       const double along = Ramp(y, 0, 20), in = double(x - inner) / 6;
-      uint32_t c = Mix(0x96D040, 0x62A805, along * 0.3);
+      uint32_t c = Mix(0x9AD444, 0x62A805, along * 0.3);
       if (x == inner) c = Mix(c, 0xD3F2AE, 0.7 - along * 0.3);
       c = Rgb(Red(c) + wave * 2, Green(c) + wave * 2, Blue(c) + wave * 2);
       return edge ? Mix(c, 0x4F7A15, 0.6 - 0.2 * in) : c;
@@ -459,7 +471,7 @@ uint32_t PaintMallet(char key, int x, int y) {
     case 'l': return Rgb(245 - wave * 4 - y * 0.5, 210 - wave * 4 - y * 0.6, 124 - wave * 3 - y);
     case 'd': return Rgb(163 + wave * 3, 120 + wave * 3, 36 + wave * 2);
     case 'e': {
-      const double t = Ramp(x + (29 - y), 0, 4);
+      const double t = Ramp(x + (29 - y), 0, 3);
       return Rgb(1 + 90 * t + wave, 1 + 58 * t, 14 * t);
     }
     default: {  // w, the wood
@@ -474,12 +486,13 @@ bool MalletShade(char key, uint32_t c) {
   const int r = Red(c), g = Green(c), b = Blue(c);
   if (key == 'G') return g > r && g > b;
   if (std::strchr("wlde", key)) return r >= g && g >= b;
-  return r >= b;
+  return r >= g && r >= b;
 }
 
 const PinnedPixel kMalletPins[] = {
     {19, 6, 0xFFFFDF}, {20, 9, 0xFFFFDF}, {21, 21, 0xF2C713}, {20, 26, 0xF3C614},
-    {17, 0, 0x4F7A15}, {7, 7, 0x6E6E2D}, {0, 29, 0x010100},
+    {17, 0, 0x4F7A15}, {7, 7, 0x6E6E2D}, {0, 29, 0x010100}, {24, 7, 0xD3F2AE}, {30, 19, 0x62A805},
+    {4, 21, 0xF5D27C}, {13, 21, 0xA37824}, {3, 29, 0x5B3B0E},
 };
 const FitPart kMalletFit[] = {{"hYC", 370, 3, 0}, {"G", 150, 3, 0}, {"wlde", 98, 3, 0}};
 const Painting kMalletPainting = {SPR_RUNNER_MALLET, 35, 30, kMallet, PaintMallet, "", kMalletPins,
@@ -499,7 +512,7 @@ const char* const kStrawberry[34] = {
     "...rrrrrrrrrrrrccccccccc...........",
     "..rrrrrrrrrrrrrccccccccc...........",
     ".rrrrrrrrrrrrrrccccccccccccccc.....",
-    ".krrrrrrrhhrrrrddrccccccccccccc....",
+    ".krrrrrrrrhhrrrddrccccccccccccc....",
     ".krrrrrhhhhhhrrrrrddccccccccccc....",
     "krrrrhhhsshhhhhrrrrrrdrccccccccc...",
     "krrrrrrrhhhhrrsrrrrrsrrddrcccccc...",
@@ -519,8 +532,8 @@ const char* const kStrawberry[34] = {
     "..krrrrrrrrrrrrrrrrrrrrrrrrhr......",
     "...rrrrrrrsrrrrrrrrrrrsrrrhr.......",
     "....rrrrrrrrrrrrsrrrrrrrrhr........",
-    ".....rrrrrrrrrrrrrrrrrhr...........",
-    ".......rrrrrrssrrrsrhr.............",
+    ".....rrrrrrrrssrrrsrrrhr...........",
+    ".......rrrrrrrrrrrrrhr.............",
     "........rrrrrrrrrrrr...............",
     "..........rrrrrrrr.................",
     "...........rrrrr...................",
@@ -533,14 +546,14 @@ uint32_t PaintStrawberry(char key, int x, int y) {
       const double depth = 0.72 * Ramp(y, 5, 20) * (1 - 0.6 * Ramp(std::fabs(x - 12), 6, 14)) - 0.2 * Ramp(y, 27, 33);
       uint32_t c = Mix(0xF06E55, 0xD90608, depth);
       c = Mix(c, 0xE0503C, 0.25 * Ramp(x, 20, 30));
-      return Rgb(Red(c) + wave * 3, Green(c) + wave * 4, Blue(c) + wave * 3);
+      return Rgb(Red(c) - 5 + wave * 3, Green(c) + 4 + wave * 4, Blue(c) + 2 + wave * 3);
     }
     case 'h': {
       const double d = std::hypot(x - 11, y - 9) / 16;
       return Rgb(255 - d * 14 + wave * 2, 250 - d * 70 + wave * 3, 255 - d * 80 + wave * 3);
     }
-    case 's': return Mix(0xD38300, 0xE5F84E, 0.5 + 0.5 * std::sin(x * 0.8 + y * 0.5));
-    case 'd': return Mix(0x8E5300, 0xAB7D24, (x - 14) / 12.0);
+    case 's': return Mix(0xD38300, 0xE5F84E, 0.5 + 0.45 * std::sin(x * 0.8 + y * 0.5));
+    case 'd': return Mix(0x8E5300, 0xAB7D24, (x - 15) / 11.0);
     case 'k': return Mix(0x78140F, 0x2A0301, 1 - std::fabs(y - 16) / 10.0);
     case 't': return x == 17 ? 0x6A6F2F : 0x737B31;
     default: {  // c, the calyx
@@ -552,18 +565,20 @@ uint32_t PaintStrawberry(char key, int x, int y) {
       }
       if (y == 2 && x == 17) return 0xFFFF7B;
       const double mid = 0.5 + 0.5 * std::sin(x * 0.9 - y * 0.6);
-      const uint32_t c = Mix(0x8C9F22, 0x5CB029, mid * 0.15);
+      const uint32_t c = Mix(0x94A124, 0x5CB029, mid * 0.15);
       return open ? Mix(c, 0x313711, 0.35 + 0.2 * open) : Rgb(Red(c) + wave * 4, Green(c) + wave * 4, Blue(c) + wave * 2);
     }
   }
 }
 
 const PinnedPixel kStrawberryPins[] = {
-    {7, 5, 0xFF785E}, {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301},
+    {7, 5, 0xFF785E},   {14, 17, 0xD90608}, {11, 9, 0xFFFAFF}, {0, 16, 0x2A0301}, {15, 9, 0x8E5300},
+    {26, 13, 0xAB7D24}, {17, 2, 0xFFFF7B},  {11, 2, 0x313711},  {24, 10, 0x5CB029}, {5, 14, 0xD38300},
+    {16, 28, 0xE5F84E},
 };
 const FitPart kStrawberryFit[] = {{nullptr, 805, 1, 0}};
 const Painting kStrawberryPainting = {SPR_RUNNER_STRAWBERRY, 35, 34, kStrawberry, PaintStrawberry,
-                                      "", kStrawberryPins, Count(kStrawberryPins), kStrawberryFit, 1,
+                                      "t", kStrawberryPins, Count(kStrawberryPins), kStrawberryFit, 1,
                                       nullptr};
 
 // The double music note in glossy blues: the beam, lit along its upper half
@@ -653,7 +668,7 @@ bool MusicNoteShade(char, uint32_t c) { return Blue(c) > Green(c) && Blue(c) > R
 const PinnedPixel kMusicNotePins[] = {
     {3, 35, 0x10173E}, {32, 1, 0x7EFFFF}, {31, 2, 0x0050CA}, {32, 2, 0x0052CC}, {33, 2, 0x0451CB},
     {10, 5, 0x4C84F0}, {30, 2, 0xB5EBFC}, {22, 6, 0x45D0FF}, {3, 29, 0xD6FFFF}, {8, 31, 0x0076EB},
-    {9, 30, 0x008EFE}, {6, 33, 0x5BF0FF},
+    {9, 30, 0x008EFE}, {6, 33, 0x5BF0FF}, {34, 23, 0x2B4492},
 };
 const FitPart kMusicNoteFit[] = {{nullptr, 446, 1, 0}};
 const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, PaintMusicNote,
@@ -663,42 +678,47 @@ const Painting kMusicNotePainting = {SPR_RUNNER_MUSIC_NOTE, 35, 36, kMusicNote, 
 // The treble clef: one stroke with a white core W (V its commonest
 // near-white), darkening outward through light tones 4 and 3 to the middle
 // and dark tones 2 of its outer edge and the darkest tones 1 round its
-// enclosed holes, all on one warm ramp from white to black-brown.
+// enclosed holes, all on one warm ramp from white to black-brown. The white
+// core traces the figure: the ring of the upper loop, the neck running down
+// into the lower loop's left side, the bottom, the right side and the top
+// arc curling in to end beside the crescent, the stem down through the loop
+// and the tail, and the solid ball it hooks into. Where two strokes lie side
+// by side, their dark edges keep them apart.
 const char* const kTrebleClef[34] = {
     ".........222222......",
-    "........244VW442.....",
-    ".......244WWWWW42....",
-    ".......24W41144W2....",
-    ".......24W1..14W2....",
-    ".......2VW1..14W2....",
-    ".......2W431134W2....",
-    ".......2VW4334WV2....",
-    "........2WW444W2.....",
-    ".......234W44W42.....",
-    ".......244W44W2......",
-    "......244W4442.......",
-    ".....244W4442........",
-    "....24WW143342222....",
-    "...24111.1444W4432...",
-    "..241..1144WWWWW442..",
-    ".241..144WW44W44WW42.",
-    "2341.134WW144W444WW42",
-    "24W1.134V1.14W4114W42",
-    "24W1.134V1.14W1..1WV2",
-    "24W1..1441.14W1..1VW2",
-    "244W1..1441.1WW114W42",
-    "234W4114331.14W44WW42",
-    ".244WWW4444144WVWW42.",
-    "..22444WWWWWWWWW422..",
-    "....22444444114W2....",
-    "......233431..1W2....",
-    ".....2444V41..1W2....",
-    "....234WWW41..1W2....",
-    "....234W4431..1W2....",
-    "....234WV431.1W42....",
-    "....2344WW4V1W442....",
-    ".....2334VWWW222.....",
-    "......2222222........",
+    "........24444442.....",
+    ".......244WWWW442....",
+    ".......24W4114W42....",
+    ".......24W1..1W42....",
+    ".......24W1..1W42....",
+    ".......24W4114W42....",
+    ".......244WWWW442....",
+    ".......24W444432.....",
+    ".......2W43222222....",
+    "......24W4332........",
+    ".....24W4332.........",
+    "....24W4332..........",
+    "....2W43123333322....",
+    "..23W431.1444V4432...",
+    ".24W1..11WVWWWWWV432.",
+    ".2W1..14W3224V423V42.",
+    "24W1.14W42134W4224W42",
+    "24W1.14W31.14W3114W42",
+    "2VW1.14W31.14W1..1W42",
+    "24W1..1W31.14W1..1W42",
+    "244W1..1321.1W3114W42",
+    ".244W112321.1W424W42.",
+    "..2V4WW4333134W4W42..",
+    "...2444WWWWWWWWV42...",
+    "....22232322112W42...",
+    ".....2333321..1W2....",
+    "....23444431..1W2....",
+    "....24VWWW41..1W2....",
+    "....2WWWWWV1..1W2....",
+    "....2WWWWV431.1W2....",
+    "....24WVWW4441WW2....",
+    ".....2344WWWV432.....",
+    "......22222222.......",
 };
 
 // The ramp at v (0 black-brown .. 1 white): green equals blue, red runs
@@ -710,14 +730,15 @@ uint32_t ClefRamp(double v) {
 }
 
 uint32_t PaintTrebleClef(char key, int x, int y) {
-  const double wave = 0.5 + 0.5 * std::sin(x * 2.1 + y * 1.7);
+  // A slow swell along the stroke, so that neighbouring edge pixels differ
+  // by a shade or two and the rim reads as one smooth edge.
+  const double wave = 0.5 + 0.5 * std::sin(x * 0.37 + y * 0.23);
   switch (key) {
     case 'W': return 0xFFFFFF;
     case 'V': return 0xFEFDFD;
-    case '4': return ClefRamp(0.64 + 0.1 * wave);
-    case '5': return ClefRamp(0.34 + 0.08 * wave);
-    case '3': return ClefRamp(0.46 + 0.1 * wave);
-    case '2': return ClefRamp(0.25 + 0.25 * wave);
+    case '4': return ClefRamp(0.66 + 0.1 * wave);
+    case '3': return ClefRamp(0.44 + 0.08 * wave);
+    case '2': return ClefRamp(0.24 + 0.22 * wave);
     default: return ClefRamp(0.02 + 0.16 * wave);  // 1, round a hole
   }
 }
