@@ -5,7 +5,7 @@
 // clockwise edge and dark at the hub. The violet star holds the base colours;
 // the pink, olive, teal and grey stars are worked out from it pixel by pixel.
 #include "art/builders.h"
-#include "art/enemies/derived_colours.h"
+#include "art/common/derived_colours.h"
 
 namespace wimbolt {
 namespace {

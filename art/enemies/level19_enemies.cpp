@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/enemies/derived_colours.h"
+#include "art/common/derived_colours.h"
 
 namespace wimbolt {
 namespace {

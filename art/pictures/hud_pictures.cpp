@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "art/builders.h"
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 

@@ -1,4 +1,4 @@
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 #include <algorithm>
 #include <cmath>

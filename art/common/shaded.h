@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 
