@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <vector>
 
-#include "platform/platform.h"
 
 namespace wimbolt {
 
@@ -342,37 +340,6 @@ std::vector<uint32_t> FittedColours(const Painting& painting) {
   std::vector<uint32_t> colours;
   for (const Pixel& q : Paint(painting)) colours.push_back(q.colour);
   return colours;
-}
-
-namespace {
-// Every painted picture's fitted pixels, kept from its first build.
-struct Remembered {
-  int width, height;
-  std::vector<Pixel> pixels;
-};
-std::map<int, Remembered> remembered;
-
-void PlotRemembered(int number, const Remembered& r) {
-  NewSprite(number, r.width, r.height);
-  BeginDrawing(SpriteDrawTarget(number));
-  for (const Pixel& q : r.pixels)
-    PlotPixel(q.x, q.y, MakeColour(Red(q.colour), Green(q.colour), Blue(q.colour)));
-  EndDrawing();
-}
-}  // namespace
-
-bool BuildRememberedPainting(int number) {
-  const auto it = remembered.find(number);
-  if (it == remembered.end()) return false;
-  PlotRemembered(number, it->second);
-  return true;
-}
-
-void BuildPainting(const Painting& painting) {
-  if (BuildRememberedPainting(painting.number)) return;
-  const auto it =
-      remembered.emplace(painting.number, Remembered{painting.width, painting.height, Paint(painting)}).first;
-  PlotRemembered(painting.number, it->second);
 }
 
 }  // namespace wimbolt

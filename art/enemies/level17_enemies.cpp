@@ -273,7 +273,7 @@ uint32_t IntoRange(const FitItem& item) {
   return Ink(v[0], v[1], v[2]);
 }
 
-// Works out the red moth once: its rule colours, then the fit.
+// Works out the red moth: its rule colours, then the fit.
 void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const Canvas (&others)[4][3],
                  Canvas (&red)[3]) {
   RedFit fit;
@@ -329,7 +329,7 @@ void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const C
   }
   const FitTargets targets{{154, 134, 143}, {106, 109, 67, 18}, {}, {}, 725};
   const FitRules rules{RedAllows, RedPropose, &fit};
-  FitColourCounts(items.data(), int(items.size()), targets, rules, 17, 3000000);
+  FitColourCounts(SPR_ENEMY_MOTH + 6, items.data(), int(items.size()), targets, rules, 17, 3000000);
   for (int i = 0; i < int(items.size()); ++i)
     red[where[i] / 4096].pixel[where[i] / 64 % 64][where[i] % 64] = items[i].colour;
 }
@@ -337,31 +337,27 @@ void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const C
 }  // namespace
 
 void BuildMothEnemySprites() {
+  // Canvases for the work, done afresh at every build.
   static Canvas materials[3], green[3], others[4][3], red[3];
-  static bool ready = false;
-  if (!ready) {
-    // The pictures never change: work them out once.
-    FillToneCurve(oliveBlue, 3.109);
-    const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
-    const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
-    const PixelRule rules[4] = {nullptr, BlueShade, LumaGrey, OliveShade};
-    for (int f = 0; f < 3; ++f) {
-      ClearCanvas(materials[f], 48, 39);
-      CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};
-      grid.columnEdges = kColumnEdges;
-      grid.rowEdges = rowEdges[f];
-      PaintCellGrid(materials[f], grid);
-      green[f] = materials[f];
-      DerivePixels(green[f], GreenShade, &materials[f]);
-      for (int v = 0; v < 4; ++v) {
-        others[v][f] = green[f];
-        const Derivation d{&materials[f], f + 1};
-        if (rules[v] != nullptr) DerivePixels(others[v][f], rules[v], &d);
-      }
+  FillToneCurve(oliveBlue, 3.109);
+  const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
+  const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
+  const PixelRule rules[4] = {nullptr, BlueShade, LumaGrey, OliveShade};
+  for (int f = 0; f < 3; ++f) {
+    ClearCanvas(materials[f], 48, 39);
+    CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};
+    grid.columnEdges = kColumnEdges;
+    grid.rowEdges = rowEdges[f];
+    PaintCellGrid(materials[f], grid);
+    green[f] = materials[f];
+    DerivePixels(green[f], GreenShade, &materials[f]);
+    for (int v = 0; v < 4; ++v) {
+      others[v][f] = green[f];
+      const Derivation d{&materials[f], f + 1};
+      if (rules[v] != nullptr) DerivePixels(others[v][f], rules[v], &d);
     }
-    FitRedMoths(materials, green, others, red);
-    ready = true;
   }
+  FitRedMoths(materials, green, others, red);
   const Canvas* variants[5][3];
   for (int f = 0; f < 3; ++f) {
     variants[0][f] = &others[0][f], variants[1][f] = &others[1][f], variants[2][f] = &red[f];

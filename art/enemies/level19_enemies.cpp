@@ -448,7 +448,8 @@ void FitBees(int variant, YellowFit& yellow, Canvas (&out)[5][3]) {
   if (lead) targets.marked = 55;  // grey wing pixels one level above the yellow bee's
   FitRules rules{BeeAllows, BeePropose, &fit};
   rules.twin = GreyTwin;
-  FitColourCounts(items.data(), int(items.size()), targets, rules, 19 + uint32_t(variant), 600000);
+  FitColourCounts(SPR_ENEMY_BEE + 3 * variant, items.data(), int(items.size()), targets, rules,
+                  19 + uint32_t(variant), 600000);
   if (lead) {
     // The shade each item took: the middle of its colour's shades.
     yellow.items = items;
@@ -467,14 +468,10 @@ void FitBees(int variant, YellowFit& yellow, Canvas (&out)[5][3]) {
 }  // namespace
 
 void BuildBeeEnemySprites() {
-  // The pictures never change: they are fitted once.
+  // Canvases for the work, done afresh at every build.
   static Canvas bees[5][3];
-  static bool ready = false;
-  if (!ready) {
-    YellowFit yellow;
-    for (int v : {kYellow, kGrey, 1, 2, 3}) FitBees(v, yellow, bees);
-    ready = true;
-  }
+  YellowFit yellow;
+  for (int v : {kYellow, kGrey, 1, 2, 3}) FitBees(v, yellow, bees);
   for (int v = 0; v < 5; ++v)
     for (int f = 0; f < 3; ++f) PlotCanvas(SPR_ENEMY_BEE + 3 * v + f, bees[v][f]);
 }
