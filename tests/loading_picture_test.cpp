@@ -50,7 +50,7 @@ int64_t SkyRule(int x, int y) {
 }
 
 TEST(LoadingPictureTable, RecordsRunRowByRowInsideThePicture) {
-  const std::vector<PicturePixel>& t = LoadingPicturePixels();
+  const std::span<const PicturePixel> t = LoadingPicturePixels();
   ASSERT_GT(t.size(), 200000u);
   ASSERT_LT(t.size(), size_t(kW * kH));
   for (size_t i = 0; i < t.size(); ++i) {
@@ -71,13 +71,6 @@ TEST(LoadingPictureTable, RecordsRunRowByRowInsideThePicture) {
   for (const PicturePixel& p : t) colours.push_back(uint32_t(p.r) << 16 | p.g << 8 | p.b);
   std::sort(colours.begin(), colours.end());
   EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 20000);
-}
-
-TEST(LoadingPictureTable, DecodingRejectsWhatIsNotThePicture) {
-  std::vector<PicturePixel> out{{1, 2, 3, 4, 5}};
-  const unsigned char junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_FALSE(DecodeLoadingPicture(junk, sizeof junk, out));
-  EXPECT_TRUE(out.empty());
 }
 
 TEST_F(LoadingPicture, SpriteHoldsEveryRecordAndNothingElse) {

@@ -135,8 +135,8 @@ int Fit(FitItem* items, int count, const FitTargets& targets, const FitRules& ru
 
 }  // namespace
 
-int SettleColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules,
-                       uint32_t seed, int rounds) {
+int FitColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed,
+                    int rounds) {
   // The colour counts first, then the pixels on the rule, with moves that
   // keep the counts.
   // A fit that stalls starts again from the rule with the next seed.

@@ -9,6 +9,8 @@
 
 namespace wimbolt {
 
+
+
 // Colour channels of an ink.
 constexpr int InkRed(uint32_t ink) { return int(ink >> 16) & 0xFF; }
 constexpr int InkGreen(uint32_t ink) { return int(ink >> 8) & 0xFF; }
@@ -77,15 +79,8 @@ struct FitRules {
 // Colours count without their top byte, whose top bit an item may use as a
 // mark.
 // Returns the distance left from the targets (0: every count met).
-int SettleColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules,
-                       uint32_t seed, int rounds);
-
-// A picture's fit, under `key` (the number of the fitted set's first
-// sprite): the items' colours as SettleColourCounts leaves them. The fit is
-// a product of the build (fit_results.h): the game takes the recorded
-// colours, the same at every title entry.
-int FitColourCounts(int key, FitItem* items, int count, const FitTargets& targets, const FitRules& rules,
-                    uint32_t seed, int rounds);
+int FitColourCounts(FitItem* items, int count, const FitTargets& targets, const FitRules& rules, uint32_t seed,
+                    int rounds);
 
 // Every colour round-half-up(full x s) for s from `lowest` (in millionths)
 // up to 1, darkest first, each with the shade (millionths) where it begins.

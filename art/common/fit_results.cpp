@@ -1,11 +1,10 @@
-// The game's side of the colour fits: BuildPainting, BuildRememberedPainting
-// and FitColourCounts read the record the build embedded (fit_results.h).
-// The fit recorder links its own versions instead, which do the fitting.
+// The game's side of the pictures the build works out: the sprites' pixels
+// come from the record the build embedded (fit_results.h). The fit recorder
+// links its own BuildRememberedSprites instead.
 #include "art/common/fit_results.h"
 
 #include <cstdio>
 
-#include "art/common/derived_colours.h"
 #include "art/common/painted.h"
 #include "platform/platform.h"
 
@@ -15,53 +14,41 @@ extern const uint32_t wimbolt_fit_record[];
 
 namespace wimbolt {
 
-const uint32_t* RecordedWords(const uint32_t* record, int key, int* count) {
+const uint32_t* RecordedWords(const uint32_t* record, int number, int* count) {
   *count = 0;
   const uint32_t n = record[0];
   const uint32_t* entries = record + 1;
   uint32_t lo = 0, hi = n;
   while (lo < hi) {
     const uint32_t mid = (lo + hi) / 2;
-    if (int(entries[3 * mid]) < key) lo = mid + 1;
+    if (int(entries[3 * mid]) < number) lo = mid + 1;
     else hi = mid;
   }
-  if (lo == n || int(entries[3 * lo]) != key) return nullptr;
+  if (lo == n || int(entries[3 * lo]) != number) return nullptr;
   *count = int(entries[3 * lo + 2]);
   return record + entries[3 * lo + 1];
 }
 
-const uint32_t* GameFitRecord() { return wimbolt_fit_record; }
-
-bool BuildRememberedPainting(int number) {
-  int count = 0;
-  const uint32_t* words = RecordedWords(GameFitRecord(), number, &count);
-  if (words == nullptr || count < 2) return false;
-  const int width = int(words[0]);
-  NewSprite(number, width, int(words[1]));
-  BeginDrawing(SpriteDrawTarget(number));
-  for (int i = 2; i + 1 < count; i += 2) {
-    const uint32_t at = words[i], c = words[i + 1];
-    PlotPixel(int(at) % width, int(at) / width, MakeColour(Red(c), Green(c), Blue(c)));
+bool BuildRememberedSprites(int first, int count) {
+  for (int number = first; number < first + count; ++number) {
+    int words = 0;
+    if (RecordedWords(wimbolt_fit_record, number, &words) == nullptr) {
+      // A build fault: the builder works the pictures out instead.
+      std::fprintf(stderr, "wimbolt: sprite %d is missing from the build's record\n", number);
+      return false;
+    }
   }
-  EndDrawing();
+  for (int number = first; number < first + count; ++number) {
+    int words = 0;
+    const uint32_t* w = RecordedWords(wimbolt_fit_record, number, &words);
+    const int width = int(w[0]);
+    NewSprite(number, width, int(w[1]));
+    BeginDrawing(SpriteDrawTarget(number));
+    for (int i = 2; i + 1 < words; i += 2)
+      PlotPixel(int(w[i]) % width, int(w[i]) / width, MakeColour(Red(w[i + 1]), Green(w[i + 1]), Blue(w[i + 1])));
+    EndDrawing();
+  }
   return true;
-}
-
-void BuildPainting(const Painting& painting) {
-  if (BuildRememberedPainting(painting.number)) return;
-  std::fprintf(stderr, "wimbolt: no fitted pixels recorded for sprite %d\n", painting.number);
-  NewSprite(painting.number, painting.width, painting.height);
-}
-
-int FitColourCounts(int key, FitItem* items, int count, const FitTargets&, const FitRules&, uint32_t, int) {
-  int words = 0;
-  const uint32_t* recorded = RecordedWords(GameFitRecord(), key, &words);
-  if (recorded == nullptr || words != count + 1) {
-    std::fprintf(stderr, "wimbolt: no fit of %d colours recorded under %d\n", count, key);
-    return -1;
-  }
-  for (int i = 0; i < count; ++i) items[i].colour = recorded[i + 1];
-  return int(recorded[0]);
 }
 
 }  // namespace wimbolt

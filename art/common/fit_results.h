@@ -1,27 +1,29 @@
-// The colour fits are products of the build. The fit recorder
-// (art/common/fit_recorder/) runs every sprite builder once with the fitting
-// passes behind BuildPainting and FitColourCounts, and records what each fit
-// settled on under its picture's key. The game embeds that record
-// (fit_results.cpp) and its builders plot from it: the same work at every
-// title entry, and nothing fitted while the game runs.
+// Pictures whose work is done by the build. A builder whose pictures rest on
+// a colour fit (BuildPainting and FitColourCounts, or work of its own before
+// one) begins with BuildRememberedSprites. In the game (fit_results.cpp) it
+// plots the pixels the build recorded for those sprites and returns true: the
+// same plotting at every title entry, and no fit ever run by the game. The
+// fit recorder (art/common/fit_recorder/) links its own version, which
+// returns false so that the builder does its work, and records the sprites'
+// pixels once the builder is done; the build embeds that record.
 //
 // The record is a block of 32-bit words: the number of entries n, then n
-// entries of three words (key, first word, word count) by ascending key, then
-// the entries' words. A painting (keyed by its sprite number) records its
-// width and height, then for each plotted pixel, in plotting order,
-// y * width + x and its colour (0xRRGGBB). A FitColourCounts fit records the
-// distance it left, then the colour of every item.
+// entries of three words (sprite number, first word, word count) by
+// ascending sprite number, then the entries' words. A sprite's words are its
+// width and height, then for each opaque pixel, rows from the top and each
+// row from left to right, y * width + x and its colour (0xRRGGBB).
 #pragma once
 
 #include <cstdint>
 
 namespace wimbolt {
 
-// The words `record` holds under `key`, and their number; nullptr (count 0)
-// when it holds none.
-const uint32_t* RecordedWords(const uint32_t* record, int key, int* count);
+// Sprites first .. first + count - 1 from the record; false (nothing built)
+// when it lacks one of them.
+bool BuildRememberedSprites(int first, int count);
 
-// The record the game embeds.
-const uint32_t* GameFitRecord();
+// The words `record` holds for sprite `number`, and their number; nullptr
+// (count 0) when it holds none.
+const uint32_t* RecordedWords(const uint32_t* record, int number, int* count);
 
 }  // namespace wimbolt

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "art/common/fit_results.h"
+#include "art/common/shaded.h"
+
 
 namespace wimbolt {
 
@@ -340,6 +343,14 @@ std::vector<uint32_t> FittedColours(const Painting& painting) {
   std::vector<uint32_t> colours;
   for (const Pixel& q : Paint(painting)) colours.push_back(q.colour);
   return colours;
+}
+
+bool BuildRememberedPainting(int number) { return BuildRememberedSprites(number, 1); }
+
+void BuildPainting(const Painting& painting) {
+  if (BuildRememberedPainting(painting.number)) return;
+  BuildListedColourSprite(painting.number, painting.width, painting.height, painting.rows,
+                          FittedColours(painting).data());
 }
 
 }  // namespace wimbolt

@@ -71,10 +71,10 @@ constexpr int Count(const T (&)[N]) { return N; }
 // Plots the painted and fitted picture into its sprite.
 void BuildPainting(const Painting& painting);
 
-// Plots sprite `number` from the fitted pixels the build recorded for it and
-// returns true; false (and nothing built) when there are none, as while the
-// build records the fits. Builders that work out their colours before
-// fitting call it first, so that the game never does that work.
+// Plots sprite `number` from the pixels the build recorded for it and returns
+// true; false (and nothing built) when there are none, as while the build
+// records them (BuildRememberedSprites). Builders that work out their colours
+// before fitting call it first, so that the game never does that work.
 bool BuildRememberedPainting(int number);
 
 // A picture shaded beforehand (`colours` as in Painting), fitted as the one

@@ -10,6 +10,7 @@
 
 #include "art/builders.h"
 #include "art/common/derived_colours.h"
+#include "art/common/fit_results.h"
 
 namespace wimbolt {
 namespace {
@@ -329,7 +330,7 @@ void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const C
   }
   const FitTargets targets{{154, 134, 143}, {106, 109, 67, 18}, {}, {}, 725};
   const FitRules rules{RedAllows, RedPropose, &fit};
-  FitColourCounts(SPR_ENEMY_MOTH + 6, items.data(), int(items.size()), targets, rules, 17, 3000000);
+  FitColourCounts(items.data(), int(items.size()), targets, rules, 17, 3000000);
   for (int i = 0; i < int(items.size()); ++i)
     red[where[i] / 4096].pixel[where[i] / 64 % 64][where[i] % 64] = items[i].colour;
 }
@@ -337,7 +338,7 @@ void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const C
 }  // namespace
 
 void BuildMothEnemySprites() {
-  // Canvases for the work, done afresh at every build.
+  if (BuildRememberedSprites(SPR_ENEMY_MOTH, 15)) return;
   static Canvas materials[3], green[3], others[4][3], red[3];
   FillToneCurve(oliveBlue, 3.109);
   const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};

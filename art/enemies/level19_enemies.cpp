@@ -12,6 +12,7 @@
 
 #include "art/builders.h"
 #include "art/common/derived_colours.h"
+#include "art/common/fit_results.h"
 
 namespace wimbolt {
 namespace {
@@ -448,8 +449,7 @@ void FitBees(int variant, YellowFit& yellow, Canvas (&out)[5][3]) {
   if (lead) targets.marked = 55;  // grey wing pixels one level above the yellow bee's
   FitRules rules{BeeAllows, BeePropose, &fit};
   rules.twin = GreyTwin;
-  FitColourCounts(SPR_ENEMY_BEE + 3 * variant, items.data(), int(items.size()), targets, rules,
-                  19 + uint32_t(variant), 600000);
+  FitColourCounts(items.data(), int(items.size()), targets, rules, 19 + uint32_t(variant), 600000);
   if (lead) {
     // The shade each item took: the middle of its colour's shades.
     yellow.items = items;
@@ -468,7 +468,7 @@ void FitBees(int variant, YellowFit& yellow, Canvas (&out)[5][3]) {
 }  // namespace
 
 void BuildBeeEnemySprites() {
-  // Canvases for the work, done afresh at every build.
+  if (BuildRememberedSprites(SPR_ENEMY_BEE, 15)) return;
   static Canvas bees[5][3];
   YellowFit yellow;
   for (int v : {kYellow, kGrey, 1, 2, 3}) FitBees(v, yellow, bees);

@@ -1,56 +1,25 @@
-// The fit recorder: runs every sprite builder once, with the fitting passes
-// behind BuildPainting and FitColourCounts, and writes what each fit settled
-// on as the record the game embeds (art/common/fit_results.h). Run by the
-// build; the fits use fixed seeds and inputs, so every run writes the same
-// bytes.
+// The fit recorder: runs every sprite builder once, letting each one that
+// asks for recorded sprites (BuildRememberedSprites) work its pictures out,
+// colour fits and all, and writes those sprites' pixels as the record the
+// game embeds (art/common/fit_results.h). Run by the build; the fits use
+// fixed seeds and inputs, so every run writes the same bytes.
 #include <cstdio>
-#include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "art/builders.h"
-#include "art/common/derived_colours.h"
 #include "art/common/fit_results.h"
-#include "art/common/painted.h"
-#include "art/common/shaded.h"
 
 namespace wimbolt {
 
 namespace {
-std::map<int, std::vector<uint32_t>> record;
-
-void Record(int key, std::vector<uint32_t> words) {
-  if (!record.emplace(key, std::move(words)).second) {
-    std::fprintf(stderr, "wimbolt_fit_recorder: two fits under key %d\n", key);
-    std::exit(1);
-  }
-}
+std::set<int> asked;  // the sprites the running builder asked for
 }  // namespace
 
-// Nothing is recorded before a builder asks for it: every fit runs.
-bool BuildRememberedPainting(int) { return false; }
-
-void BuildPainting(const Painting& painting) {
-  const std::vector<uint32_t> colours = FittedColours(painting);
-  std::vector<uint32_t> words = {uint32_t(painting.width), uint32_t(painting.height)};
-  size_t next = 0;
-  for (int y = 0; y < painting.height; ++y)
-    for (int x = 0; x < painting.width; ++x)
-      if (painting.rows[y][x] != '.') {
-        words.push_back(uint32_t(y * painting.width + x));
-        words.push_back(colours[next++]);
-      }
-  Record(painting.number, std::move(words));
-  BuildListedColourSprite(painting.number, painting.width, painting.height, painting.rows, colours.data());
-}
-
-int FitColourCounts(int key, FitItem* items, int count, const FitTargets& targets, const FitRules& rules,
-                    uint32_t seed, int rounds) {
-  const int left = SettleColourCounts(items, count, targets, rules, seed, rounds);
-  std::vector<uint32_t> words = {uint32_t(left)};
-  for (int i = 0; i < count; ++i) words.push_back(items[i].colour);
-  Record(key, std::move(words));
-  return left;
+bool BuildRememberedSprites(int first, int count) {
+  for (int n = first; n < first + count; ++n) asked.insert(n);
+  return false;
 }
 
 }  // namespace wimbolt
@@ -61,11 +30,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wimbolt_fit_recorder OUT.bin\n");
     return 2;
   }
-  for (BuilderProc build : kBuilders) build();
+  std::map<int, std::vector<uint32_t>> record;
+  for (BuilderProc build : kBuilders) {
+    build();
+    for (int n : asked) {
+      const int width = SpriteWidth(n), height = SpriteHeight(n);
+      std::vector<uint32_t> words = {uint32_t(width), uint32_t(height)};
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          if (const uint32_t p = SpritePixel(n, x, y); p >> 24 != 0)
+            words.insert(words.end(), {uint32_t(y * width + x), p & 0xFFFFFF});
+      if (width == 0 || !record.emplace(n, std::move(words)).second) {
+        std::fprintf(stderr, "wimbolt_fit_recorder: sprite %d not built, or built by two builders\n", n);
+        return 1;
+      }
+    }
+    asked.clear();
+  }
   std::vector<uint32_t> out = {uint32_t(record.size())};
   uint32_t first = uint32_t(1 + 3 * record.size());
-  for (const auto& [key, words] : record) {
-    out.insert(out.end(), {uint32_t(key), first, uint32_t(words.size())});
+  for (const auto& [number, words] : record) {
+    out.insert(out.end(), {uint32_t(number), first, uint32_t(words.size())});
     first += uint32_t(words.size());
   }
   for (const auto& entry : record) out.insert(out.end(), entry.second.begin(), entry.second.end());

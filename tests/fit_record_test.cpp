@@ -1,0 +1,56 @@
+// The colour fits' record: the build's fit recorder writes the same bytes at
+// every run, the game embeds exactly those bytes, and a key is found by its
+// entry and no other.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/common/fit_results.h"
+#include "tests/support/driver.h"
+
+extern "C" {
+extern const unsigned char wimbolt_fit_record[], wimbolt_fit_record_end[];
+}
+
+namespace wimbolt {
+namespace {
+
+TEST(FitRecord, AFreshRecordingIsTheEmbeddedRecordByteForByte) {
+  const std::string file = test::MakeTempDir() + "/fit_record.bin";
+  ASSERT_EQ(std::system((std::string(WIMBOLT_FIT_RECORDER) + " " + file).c_str()), 0);
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> fresh{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<unsigned char> embedded(wimbolt_fit_record, wimbolt_fit_record_end);
+  ASSERT_GT(embedded.size(), 4u);
+  EXPECT_TRUE(fresh == embedded) << fresh.size() << " bytes recorded, " << embedded.size() << " embedded";
+}
+
+TEST(FitRecord, KeysAreFoundByTheirOwnEntryOnly) {
+  // Three entries, keys 5, 9 and 370, holding 2, 1 and 3 words.
+  const uint32_t record[] = {3, 5, 10, 2, 9, 12, 1, 370, 13, 3, 50, 51, 90, 70, 71, 72};
+  struct Case { int key, count; uint32_t first; };
+  const Case kCases[] = {{5, 2, 50}, {9, 1, 90}, {370, 3, 70}};
+  for (const Case& c : kCases) {
+    int count = -1;
+    const uint32_t* words = RecordedWords(record, c.key, &count);
+    ASSERT_NE(words, nullptr) << c.key;
+    EXPECT_EQ(count, c.count) << c.key;
+    EXPECT_EQ(words[0], c.first) << c.key;
+  }
+  for (int missing : {0, 4, 6, 10, 369, 371, 1000}) {
+    int count = -1;
+    EXPECT_EQ(RecordedWords(record, missing, &count), nullptr) << missing;
+    EXPECT_EQ(count, 0) << missing;
+  }
+  const uint32_t empty[] = {0};
+  int count = -1;
+  EXPECT_EQ(RecordedWords(empty, 5, &count), nullptr);
+}
+
+}  // namespace
+}  // namespace wimbolt
