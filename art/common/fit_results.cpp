@@ -44,8 +44,12 @@ bool BuildRememberedSprites(int first, int count) {
     const int width = int(w[0]);
     NewSprite(number, width, int(w[1]));
     BeginDrawing(SpriteDrawTarget(number));
-    for (int i = 2; i + 1 < words; i += 2)
-      PlotPixel(int(w[i]) % width, int(w[i]) / width, MakeColour(Red(w[i + 1]), Green(w[i + 1]), Blue(w[i + 1])));
+    int x = -1, y = 0;
+    for (int i = 2; i < words; ++i) {
+      x += w[i] >> 24 != 0 ? int(w[i] >> 24) : int(w[i]);
+      while (x >= width) x -= width, ++y;
+      if (w[i] >> 24 != 0) PlotPixel(x, y, MakeColour(Red(w[i]), Green(w[i]), Blue(w[i])));
+    }
     EndDrawing();
   }
   return true;

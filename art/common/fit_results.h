@@ -10,8 +10,12 @@
 // The record is a block of 32-bit words: the number of entries n, then n
 // entries of three words (sprite number, first word, word count) by
 // ascending sprite number, then the entries' words. A sprite's words are its
-// width and height, then for each opaque pixel, rows from the top and each
-// row from left to right, y * width + x and its colour (0xRRGGBB).
+// width and height, then one word for each opaque pixel, rows from the top
+// and each row from left to right: its colour (0xRRGGBB) under a top byte
+// (1 to 255) that is how far it lies past the pixel before, counting along
+// the rows (the first pixel's distance counts from just before the top-left
+// corner). A word whose top byte is 0 plots nothing and moves on by its
+// value, for the gaps too wide for one byte.
 #pragma once
 
 #include <cstdint>

@@ -36,10 +36,13 @@ int main(int argc, char** argv) {
     for (int n : asked) {
       const int width = SpriteWidth(n), height = SpriteHeight(n);
       std::vector<uint32_t> words = {uint32_t(width), uint32_t(height)};
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-          if (const uint32_t p = SpritePixel(n, x, y); p >> 24 != 0)
-            words.insert(words.end(), {uint32_t(y * width + x), p & 0xFFFFFF});
+      int last = -1;  // the position of the pixel before
+      for (int at = 0; at < width * height; ++at)
+        if (const uint32_t p = SpritePixel(n, at % width, at / width); p >> 24 != 0) {
+          if (at - last > 255) words.push_back(uint32_t(at - last - 1)), last = at - 1;
+          words.push_back(uint32_t(at - last) << 24 | (p & 0xFFFFFF));
+          last = at;
+        }
       if (width == 0 || !record.emplace(n, std::move(words)).second) {
         std::fprintf(stderr, "wimbolt_fit_recorder: sprite %d not built, or built by two builders\n", n);
         return 1;
