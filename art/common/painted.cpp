@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 #include "art/common/shaded.h"
 
 

@@ -4,7 +4,7 @@
 // colour counts by nudging single shades. Every fitted picture of the game
 // goes through this one pass.
 //
-// The painting and fitting run in the build (fit_results.h): the game plots
+// The painting and fitting run in the build (recorded_sprites.h): the game plots
 // the pixels the build recorded, the same at every title entry.
 #pragma once
 

@@ -10,7 +10,7 @@
 
 #include "art/builders.h"
 #include "art/common/derived_colours.h"
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 
 namespace wimbolt {
 namespace {

@@ -6,7 +6,7 @@
 // the pink, olive, teal and grey stars are worked out from it pixel by pixel.
 #include "art/builders.h"
 #include "art/common/derived_colours.h"
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 
 namespace wimbolt {
 namespace {

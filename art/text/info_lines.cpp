@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "art/builders.h"
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 #include "art/text/glyphs.h"
 
 namespace wimbolt {

@@ -1,7 +1,7 @@
-// The game's side of the pictures the build works out: the sprites' pixels
-// come from the record the build embedded (fit_results.h). The fit recorder
+// The game's side of the sprites the build works out: their pixels come from
+// the record the build embedded (recorded_sprites.h). The sprite recorder
 // links its own BuildRememberedSprites instead.
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 
 #include <cstdio>
 
@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 
 extern "C" {
-extern const uint32_t wimbolt_fit_record[];
+extern const uint32_t wimbolt_recorded_sprites[];
 }
 
 namespace wimbolt {
@@ -32,7 +32,7 @@ const uint32_t* RecordedWords(const uint32_t* record, int number, int* count) {
 bool BuildRememberedSprites(int first, int count) {
   for (int number = first; number < first + count; ++number) {
     int words = 0;
-    if (RecordedWords(wimbolt_fit_record, number, &words) == nullptr) {
+    if (RecordedWords(wimbolt_recorded_sprites, number, &words) == nullptr) {
       // A build fault: the builder works the pictures out instead.
       std::fprintf(stderr, "wimbolt: sprite %d is missing from the build's record\n", number);
       return false;
@@ -40,7 +40,7 @@ bool BuildRememberedSprites(int first, int count) {
   }
   for (int number = first; number < first + count; ++number) {
     int words = 0;
-    const uint32_t* w = RecordedWords(wimbolt_fit_record, number, &words);
+    const uint32_t* w = RecordedWords(wimbolt_recorded_sprites, number, &words);
     const int width = int(w[0]);
     NewSprite(number, width, int(w[1]));
     BeginDrawing(SpriteDrawTarget(number));

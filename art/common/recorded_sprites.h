@@ -1,11 +1,12 @@
-// Pictures whose work is done by the build. A builder whose pictures rest on
-// a colour fit (BuildPainting and FitColourCounts, or work of its own before
-// one) begins with BuildRememberedSprites. In the game (fit_results.cpp) it
-// plots the pixels the build recorded for those sprites and returns true: the
-// same plotting at every title entry, and no fit ever run by the game. The
-// fit recorder (art/common/fit_recorder/) links its own version, which
-// returns false so that the builder does its work, and records the sprites'
-// pixels once the builder is done; the build embeds that record.
+// Sprites worked out by the build. A builder whose pictures take work that
+// never changes and is too slow to repeat at every title entry (the colour
+// fits of BuildPainting and FitColourCounts above all) begins with
+// BuildRememberedSprites. In the game (recorded_sprites.cpp) it plots the
+// pixels the build recorded for those sprites and returns true: the same
+// plotting at every title entry, and no fit ever run by the game. The sprite
+// recorder (art/common/sprite_recorder/) links its own version, which returns
+// false so that the builder does its work, and records the sprites' pixels
+// once the builder is done; the build embeds that record.
 //
 // The record is a block of 32-bit words: the number of entries n, then n
 // entries of three words (sprite number, first word, word count) by

@@ -1,6 +1,6 @@
-// The colour fits' record: the build's fit recorder writes the same bytes at
-// every run, the game embeds exactly those bytes, and a key is found by its
-// entry and no other.
+// The recorded sprites: the build's sprite recorder writes the same bytes at
+// every run, the game embeds exactly those bytes, and a sprite is found by
+// its entry and no other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,27 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 #include "tests/support/driver.h"
 
 extern "C" {
-extern const unsigned char wimbolt_fit_record[], wimbolt_fit_record_end[];
+extern const uint32_t wimbolt_recorded_sprites[];
+extern const unsigned char wimbolt_recorded_sprites_end[];
 }
 
 namespace wimbolt {
 namespace {
 
-TEST(FitRecord, AFreshRecordingIsTheEmbeddedRecordByteForByte) {
-  const std::string file = test::MakeTempDir() + "/fit_record.bin";
-  ASSERT_EQ(std::system((std::string(WIMBOLT_FIT_RECORDER) + " " + file).c_str()), 0);
+TEST(RecordedSprites, AFreshRecordingIsTheEmbeddedRecordByteForByte) {
+  const std::string file = test::MakeTempDir() + "/sprites.bin";
+  ASSERT_EQ(std::system((std::string(WIMBOLT_SPRITE_RECORDER) + " " + file).c_str()), 0);
   std::ifstream in(file, std::ios::binary);
   const std::vector<unsigned char> fresh{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::vector<unsigned char> embedded(wimbolt_fit_record, wimbolt_fit_record_end);
+  const std::vector<unsigned char> embedded(reinterpret_cast<const unsigned char*>(wimbolt_recorded_sprites),
+                                            wimbolt_recorded_sprites_end);
   ASSERT_GT(embedded.size(), 4u);
   EXPECT_TRUE(fresh == embedded) << fresh.size() << " bytes recorded, " << embedded.size() << " embedded";
 }
 
-TEST(FitRecord, KeysAreFoundByTheirOwnEntryOnly) {
+TEST(RecordedSprites, KeysAreFoundByTheirOwnEntryOnly) {
   // Three entries, keys 5, 9 and 370, holding 2, 1 and 3 words.
   const uint32_t record[] = {3, 5, 10, 2, 9, 12, 1, 370, 13, 3, 50, 51, 90, 70, 71, 72};
   struct Case { int key, count; uint32_t first; };

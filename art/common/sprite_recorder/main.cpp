@@ -1,7 +1,7 @@
-// The fit recorder: runs every sprite builder once, letting each one that
+// The sprite recorder: runs every sprite builder once, letting each one that
 // asks for recorded sprites (BuildRememberedSprites) work its pictures out,
 // colour fits and all, and writes those sprites' pixels as the record the
-// game embeds (art/common/fit_results.h). Run by the build; the fits use
+// game embeds (art/common/recorded_sprites.h). Run by the build; the fits use
 // fixed seeds and inputs, so every run writes the same bytes.
 #include <cstdio>
 #include <map>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/common/fit_results.h"
+#include "art/common/recorded_sprites.h"
 
 namespace wimbolt {
 
@@ -27,7 +27,7 @@ bool BuildRememberedSprites(int first, int count) {
 int main(int argc, char** argv) {
   using namespace wimbolt;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: wimbolt_fit_recorder OUT.bin\n");
+    std::fprintf(stderr, "usage: wimbolt_sprite_recorder OUT.bin\n");
     return 2;
   }
   std::map<int, std::vector<uint32_t>> record;
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
           last = at;
         }
       if (width == 0 || !record.emplace(n, std::move(words)).second) {
-        std::fprintf(stderr, "wimbolt_fit_recorder: sprite %d not built, or built by two builders\n", n);
+        std::fprintf(stderr, "wimbolt_sprite_recorder: sprite %d not built, or built by two builders\n", n);
         return 1;
       }
     }
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   for (const auto& entry : record) out.insert(out.end(), entry.second.begin(), entry.second.end());
   FILE* f = std::fopen(argv[1], "wb");
   if (f == nullptr || std::fwrite(out.data(), sizeof out[0], out.size(), f) != out.size() || std::fclose(f) != 0) {
-    std::fprintf(stderr, "wimbolt_fit_recorder: cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "wimbolt_sprite_recorder: cannot write %s\n", argv[1]);
     return 1;
   }
   return 0;
