@@ -1,4 +1,4 @@
-// Bonus pictures: the runner pictures of levels 13 to 20.
+// Runner pictures: the runners of levels 13 to 20.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
