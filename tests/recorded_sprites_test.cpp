@@ -1,6 +1,6 @@
 // The recorded sprites: the build's sprite recorder writes the same bytes at
-// every run, the game embeds exactly those bytes, and a sprite is found by
-// its entry and no other.
+// every run, the game embeds exactly those bytes and builds every recorded
+// sprite from them, and a sprite is found by its entry and no other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "art/common/recorded_sprites.h"
+#include "platform/platform.h"
+#include "shell/registry.h"
 #include "tests/support/driver.h"
 
 extern "C" {
@@ -30,6 +32,32 @@ TEST(RecordedSprites, AFreshRecordingIsTheEmbeddedRecordByteForByte) {
                                             wimbolt_recorded_sprites_end);
   ASSERT_GT(embedded.size(), 4u);
   EXPECT_TRUE(fresh == embedded) << fresh.size() << " bytes recorded, " << embedded.size() << " embedded";
+}
+
+// Every recorded sprite as the game builds it: its size, and each pixel
+// opaque in its recorded colour exactly where the record's distances put one.
+TEST(RecordedSprites, TheGameBuildsEverySpriteAsRecorded) {
+  OpenScreenInWindow(800, 551);
+  BuildAllSprites();
+  const uint32_t* record = wimbolt_recorded_sprites;
+  ASSERT_GT(record[0], 100u);
+  for (uint32_t e = 0; e < record[0]; ++e) {
+    const int number = int(record[1 + 3 * e]);
+    const uint32_t* w = record + record[2 + 3 * e];
+    const int words = int(record[3 + 3 * e]), width = int(w[0]), height = int(w[1]);
+    ASSERT_EQ(SpriteWidth(number), width) << number;
+    ASSERT_EQ(SpriteHeight(number), height) << number;
+    std::vector<uint32_t> expected(size_t(width) * height, 0);
+    long at = -1;
+    for (int i = 2; i < words; ++i) {
+      at += w[i] >> 24 != 0 ? long(w[i] >> 24) : long(w[i]);
+      ASSERT_LT(at, long(expected.size())) << number;
+      if (w[i] >> 24 != 0) expected[size_t(at)] = 0xFF000000u | (w[i] & 0xFFFFFF);
+    }
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(SpritePixel(number, x, y), expected[size_t(y) * width + x]) << number << " " << x << "," << y;
+  }
 }
 
 TEST(RecordedSprites, KeysAreFoundByTheirOwnEntryOnly) {
