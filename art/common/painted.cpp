@@ -9,7 +9,6 @@
 #include "art/common/recorded_sprites.h"
 #include "art/common/shaded.h"
 
-
 namespace wimbolt {
 
 uint32_t Rgb(double r, double g, double b) {

@@ -4,8 +4,8 @@
 // colour counts by nudging single shades. Every fitted picture of the game
 // goes through this one pass.
 //
-// The painting and fitting run in the build (recorded_sprites.h): the game plots
-// the pixels the build recorded, the same at every title entry.
+// The painting and fitting run in the build (recorded_sprites.h): the game
+// plots the pixels the build recorded, the same at every title entry.
 #pragma once
 
 #include <cstdint>

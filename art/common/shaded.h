@@ -33,7 +33,7 @@ int ShadeColours(int width, int height, const char* const* rows, const ShadeInk*
 // painted pictures' fitting pass (painted.h): the picture is one part with
 // `part`'s counts, and the `kept` colours keep exactly the pixels they were
 // painted on (the named and counted colours). The game plots the pixels the
-// build's fit recorded.
+// build recorded after the fit (recorded_sprites.h).
 void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,
                              const ShadeInk* inks, int inkCount, const FitPart& part,
                              const uint32_t* kept, int keptCount);

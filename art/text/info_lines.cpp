@@ -85,8 +85,8 @@ const InfoLineText kInfoLines[] = {
     {55, "SPECIAL STEP-BONUS", kPlain},
 };
 
-// The lines' lit pixels as runs along their rows, set by the build
-// (BuildRememberedSprites) and plotted by the game.
+// The lines' lit pixels as runs along their rows. The build works them out
+// and records the sprites (BuildRememberedSprites); the game plots those.
 struct InkRun {
   uint8_t y;
   uint16_t x;
