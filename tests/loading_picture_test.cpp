@@ -11,6 +11,7 @@
 #include "art/builders.h"
 #include "art/pictures/loading_picture.h"
 #include "platform/platform.h"
+#include "tests/support/driver.h"
 #include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
@@ -28,6 +29,13 @@ int64_t Rgb(int r, int g, int b) { return int64_t(r) << 16 | g << 8 | b; }
 int Red(int64_t c) { return int(c >> 16) & 255; }
 int Green(int64_t c) { return int(c >> 8) & 255; }
 int Blue(int64_t c) { return int(c) & 255; }
+
+TEST(LoadingPictureTable, AFreshPaintingIsTheEmbeddedTableByteForByte) {
+  const std::span<const PicturePixel> t = LoadingPicturePixels();
+  const auto* embedded = reinterpret_cast<const unsigned char*>(t.data());
+  const std::vector<unsigned char> fresh = test::ToolOutput(WIMBOLT_LOADING_PAINTER);
+  EXPECT_TRUE(fresh == std::vector<unsigned char>(embedded, embedded + t.size_bytes())) << fresh.size() << " bytes";
+}
 
 class LoadingPicture : public ::testing::Test {
  protected:

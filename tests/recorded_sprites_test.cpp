@@ -4,10 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include "art/common/recorded_sprites.h"
@@ -24,10 +20,7 @@ namespace wimbolt {
 namespace {
 
 TEST(RecordedSprites, AFreshRecordingIsTheEmbeddedRecordByteForByte) {
-  const std::string file = test::MakeTempDir() + "/sprites.bin";
-  ASSERT_EQ(std::system((std::string(WIMBOLT_SPRITE_RECORDER) + " " + file).c_str()), 0);
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> fresh{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<unsigned char> fresh = test::ToolOutput(WIMBOLT_SPRITE_RECORDER);
   const std::vector<unsigned char> embedded(reinterpret_cast<const unsigned char*>(wimbolt_recorded_sprites),
                                             wimbolt_recorded_sprites_end);
   ASSERT_GT(embedded.size(), 4u);
