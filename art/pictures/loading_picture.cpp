@@ -7,14 +7,14 @@
 
 extern "C" {
 extern const wimbolt::PicturePixel wimbolt_loading_picture_records[];
-extern const unsigned char wimbolt_loading_picture_end[];
+extern const unsigned char wimbolt_loading_picture_records_end[];
 }
 
 namespace wimbolt {
 
 std::span<const PicturePixel> LoadingPicturePixels() {
   const auto* start = reinterpret_cast<const unsigned char*>(wimbolt_loading_picture_records);
-  return {wimbolt_loading_picture_records, size_t(wimbolt_loading_picture_end - start) / sizeof(PicturePixel)};
+  return {wimbolt_loading_picture_records, size_t(wimbolt_loading_picture_records_end - start) / sizeof(PicturePixel)};
 }
 
 void BuildLoadingPictureSprite() {
