@@ -81,6 +81,12 @@ void BuildHitBoxAndIconSprites();  // 72
 void BuildLoadingPictureSprite();  // 73
 void BuildLevelBannerSprites();  // 74
 
+// The 74 builders in calling order, for BuildAllSprites and the build's fit
+// recorder.
+constexpr int kBuilderCount = 74;
+using BuilderProc = void (*)();
+extern const BuilderProc kBuilders[kBuilderCount];
+
 // Sprite 169, the short brown wall that builder 37 makes beside its card.
 void BuildBrownWall56Sprite();
 // Sprite 132, the mallet runner that builder 32 makes after its spider frames.

@@ -1,6 +1,8 @@
-// Start-up costs of the title screen: the sprite rebuild, the sound load and
-// one title-menu frame.
+// Start-up costs of the title screen: the sprite rebuild (the first of a
+// process and a later one), the sound load and one title-menu frame.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include "platform/platform.h"
 #include "media/media.h"
@@ -18,6 +20,21 @@ void BM_BuildAllSprites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAllSprites)->Unit(benchmark::kMillisecond);
+
+// The first build of a process (target: at most twice BM_BuildAllSprites),
+// timed inside a fresh process that has built nothing before.
+void BM_FirstBuildAllSprites(benchmark::State& state) {
+  for (auto _ : state) {
+    FILE* run = popen(WIMBOLT_FIRST_BUILD_BINARY, "r");
+    long long ns = -1;
+    if (run == nullptr || std::fscanf(run, "%lld", &ns) != 1 || pclose(run) != 0 || ns < 0) {
+      state.SkipWithError("cannot run " WIMBOLT_FIRST_BUILD_BINARY);
+      return;
+    }
+    state.SetIterationTime(double(ns) * 1e-9);
+  }
+}
+BENCHMARK(BM_FirstBuildAllSprites)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_LoadSounds(benchmark::State& state) {
   for (auto _ : state) LoadSounds();

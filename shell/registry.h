@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "art/builders.h"  // the builders, in calling order
+
 namespace wimbolt {
 
 struct SpriteRow {
@@ -16,11 +18,7 @@ struct SpriteRow {
 
 extern const SpriteRow kSpriteRows[];
 extern const size_t kSpriteRowCount;  // 530: the builders' sprites
-constexpr int kBuilderCount = 74;
 constexpr int kSpriteTotal = 534;     // the builders' 530, PAUSE and three stars
-
-using BuilderProc = void (*)();
-extern const BuilderProc kBuilders[kBuilderCount];
 
 void BuildAllSprites();
 void LoadSounds();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 namespace {

@@ -12,6 +12,7 @@
 #include "art/builders.h"
 #include "art/pictures/loading_picture.h"
 #include "platform/platform.h"
+#include "tests/support/driver.h"
 #include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
@@ -29,6 +30,13 @@ int64_t Rgb(int r, int g, int b) { return int64_t(r) << 16 | g << 8 | b; }
 int Red(int64_t c) { return int(c >> 16) & 255; }
 int Green(int64_t c) { return int(c >> 8) & 255; }
 int Blue(int64_t c) { return int(c) & 255; }
+
+TEST(LoadingPictureTable, AFreshPaintingIsTheEmbeddedTableByteForByte) {
+  const std::span<const PicturePixel> t = LoadingPicturePixels();
+  const auto* embedded = reinterpret_cast<const unsigned char*>(t.data());
+  const std::vector<unsigned char> fresh = test::ToolOutput(WIMBOLT_LOADING_PAINTER);
+  EXPECT_TRUE(fresh == std::vector<unsigned char>(embedded, embedded + t.size_bytes())) << fresh.size() << " bytes";
+}
 
 class LoadingPicture : public ::testing::Test {
  protected:
@@ -51,7 +59,7 @@ int64_t SkyRule(int x, int y) {
 }
 
 TEST(LoadingPictureTable, RecordsRunRowByRowInsideThePicture) {
-  const std::vector<PicturePixel>& t = LoadingPicturePixels();
+  const std::span<const PicturePixel> t = LoadingPicturePixels();
   ASSERT_GT(t.size(), 200000u);
   ASSERT_LT(t.size(), size_t(kW * kH));
   for (size_t i = 0; i < t.size(); ++i) {
@@ -72,13 +80,6 @@ TEST(LoadingPictureTable, RecordsRunRowByRowInsideThePicture) {
   for (const PicturePixel& p : t) colours.push_back(uint32_t(p.r) << 16 | p.g << 8 | p.b);
   std::sort(colours.begin(), colours.end());
   EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 20000);
-}
-
-TEST(LoadingPictureTable, DecodingRejectsWhatIsNotThePicture) {
-  std::vector<PicturePixel> out{{1, 2, 3, 4, 5}};
-  const unsigned char junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_FALSE(DecodeLoadingPicture(junk, sizeof junk, out));
-  EXPECT_TRUE(out.empty());
 }
 
 TEST_F(LoadingPicture, SpriteHoldsEveryRecordAndNothingElse) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "art/enemies/cell_grid.h"
+#include "art/common/cell_grid.h"
 
 namespace wimbolt {
 

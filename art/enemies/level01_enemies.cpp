@@ -92,7 +92,7 @@ EnemyFrames PaintChomperPictures() {
 }
 
 void BuildChomperSet(int first, uint32_t body, bool chinLeft) {
-  static const EnemyFrames pictures = PaintChomperPictures();
+  const EnemyFrames pictures = PaintChomperPictures();
   const int frames[3] = {0, 1, chinLeft ? 3 : 2};
   PlotBodyColourSet(first, pictures.picture, frames, kEnemyYellow, &body, 1);
 }

@@ -60,7 +60,7 @@ constexpr uint32_t kStalkEyeBodies[5] = {kEnemyPink, kEnemyViolet, kEnemyYellow,
 }  // namespace
 
 void BuildStalkEyeEnemySprites() {
-  static const EnemyFrames pictures = PaintStalkEyePictures();
+  const EnemyFrames pictures = PaintStalkEyePictures();
   PlotBodyColourSet(SPR_ENEMY_STALKEYE, pictures.picture, kFramesInOrder, kEnemyPink,
                     kStalkEyeBodies, 5);
 }

@@ -53,7 +53,7 @@ EnemyFrames PaintCyclopsPictures() {
 }  // namespace
 
 void BuildCyclopsEnemySprites() {
-  static const EnemyFrames pictures = PaintCyclopsPictures();
+  const EnemyFrames pictures = PaintCyclopsPictures();
   PlotBodyColourSet(SPR_ENEMY_CYCLOPS, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

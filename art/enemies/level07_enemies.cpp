@@ -35,7 +35,7 @@ EnemyFrames PaintBallFacePictures() {
 }  // namespace
 
 void BuildBallFaceEnemySprites() {
-  static const EnemyFrames pictures = PaintBallFacePictures();
+  const EnemyFrames pictures = PaintBallFacePictures();
   PlotBodyColourSet(SPR_ENEMY_BALLFACE, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

@@ -110,7 +110,7 @@ EnemyFrames PaintOwlPictures() {
 }  // namespace
 
 void BuildOwlEnemySprites() {
-  static const EnemyFrames pictures = PaintOwlPictures();
+  const EnemyFrames pictures = PaintOwlPictures();
   PlotBodyColourSet(SPR_ENEMY_OWL, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

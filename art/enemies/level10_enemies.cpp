@@ -54,7 +54,7 @@ EnemyFrames PaintSnakePictures() {
 }  // namespace
 
 void BuildSnakeEnemySprites() {
-  static const EnemyFrames pictures = PaintSnakePictures();
+  const EnemyFrames pictures = PaintSnakePictures();
   PlotBodyColourSet(SPR_ENEMY_SNAKE, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

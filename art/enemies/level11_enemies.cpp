@@ -66,7 +66,7 @@ EnemyFrames PaintVisorPictures() {
 }  // namespace
 
 void BuildVisorEnemySprites() {
-  static const EnemyFrames pictures = PaintVisorPictures();
+  const EnemyFrames pictures = PaintVisorPictures();
   PlotBodyColourSet(SPR_ENEMY_VISOR, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

@@ -92,7 +92,7 @@ EnemyFrames PaintStrongmanPictures() {
 }  // namespace
 
 void BuildStrongmanEnemySprites() {
-  static const EnemyFrames pictures = PaintStrongmanPictures();
+  const EnemyFrames pictures = PaintStrongmanPictures();
   PlotBodyColourSet(SPR_ENEMY_STRONGMAN, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

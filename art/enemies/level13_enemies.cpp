@@ -68,7 +68,7 @@ EnemyFrames PaintJugglerPictures() {
 }  // namespace
 
 void BuildJugglerEnemySprites() {
-  static const EnemyFrames pictures = PaintJugglerPictures();
+  const EnemyFrames pictures = PaintJugglerPictures();
   PlotBodyColourSet(SPR_ENEMY_JUGGLER, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

@@ -86,7 +86,7 @@ EnemyFrames PaintInvaderPictures() {
 }  // namespace
 
 void BuildInvaderEnemySprites() {
-  static const EnemyFrames pictures = PaintInvaderPictures();
+  const EnemyFrames pictures = PaintInvaderPictures();
   PlotBodyColourSet(SPR_ENEMY_INVADER, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

@@ -39,7 +39,7 @@ EnemyFrames PaintPistonPictures() {
 }  // namespace
 
 void BuildPistonEnemySprites() {
-  static const EnemyFrames pictures = PaintPistonPictures();
+  const EnemyFrames pictures = PaintPistonPictures();
   PlotBodyColourSet(SPR_ENEMY_PISTON, pictures.picture, kFramesInOrder, kEnemyViolet,
                     kUsualEnemyBodies, 5);
 }

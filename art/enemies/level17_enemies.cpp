@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/enemies/derived_colours.h"
+#include "art/common/derived_colours.h"
+#include "art/common/recorded_sprites.h"
 
 namespace wimbolt {
 namespace {
@@ -273,7 +274,7 @@ uint32_t IntoRange(const FitItem& item) {
   return Ink(v[0], v[1], v[2]);
 }
 
-// Works out the red moth once: its rule colours, then the fit.
+// Works out the red moth: its rule colours, then the fit.
 void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const Canvas (&others)[4][3],
                  Canvas (&red)[3]) {
   RedFit fit;
@@ -337,31 +338,27 @@ void FitRedMoths(const Canvas (&materials)[3], const Canvas (&green)[3], const C
 }  // namespace
 
 void BuildMothEnemySprites() {
+  if (BuildRememberedSprites(SPR_ENEMY_MOTH, 15)) return;
   static Canvas materials[3], green[3], others[4][3], red[3];
-  static bool ready = false;
-  if (!ready) {
-    // The pictures never change: work them out once.
-    FillToneCurve(oliveBlue, 3.109);
-    const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
-    const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
-    const PixelRule rules[4] = {nullptr, BlueShade, LumaGrey, OliveShade};
-    for (int f = 0; f < 3; ++f) {
-      ClearCanvas(materials[f], 48, 39);
-      CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};
-      grid.columnEdges = kColumnEdges;
-      grid.rowEdges = rowEdges[f];
-      PaintCellGrid(materials[f], grid);
-      green[f] = materials[f];
-      DerivePixels(green[f], GreenShade, &materials[f]);
-      for (int v = 0; v < 4; ++v) {
-        others[v][f] = green[f];
-        const Derivation d{&materials[f], f + 1};
-        if (rules[v] != nullptr) DerivePixels(others[v][f], rules[v], &d);
-      }
+  FillToneCurve(oliveBlue, 3.109);
+  const char* const* maps[3] = {kWingsRaised, kWingsHalfway, kWingsSpread};
+  const int* rowEdges[3] = {kRowEdgesUp, kRowEdgesMid, kRowEdgesUp};
+  const PixelRule rules[4] = {nullptr, BlueShade, LumaGrey, OliveShade};
+  for (int f = 0; f < 3; ++f) {
+    ClearCanvas(materials[f], 48, 39);
+    CellGrid grid{maps[f], 16, 13, 0, 0, kMaterials, 4};
+    grid.columnEdges = kColumnEdges;
+    grid.rowEdges = rowEdges[f];
+    PaintCellGrid(materials[f], grid);
+    green[f] = materials[f];
+    DerivePixels(green[f], GreenShade, &materials[f]);
+    for (int v = 0; v < 4; ++v) {
+      others[v][f] = green[f];
+      const Derivation d{&materials[f], f + 1};
+      if (rules[v] != nullptr) DerivePixels(others[v][f], rules[v], &d);
     }
-    FitRedMoths(materials, green, others, red);
-    ready = true;
   }
+  FitRedMoths(materials, green, others, red);
   const Canvas* variants[5][3];
   for (int f = 0; f < 3; ++f) {
     variants[0][f] = &others[0][f], variants[1][f] = &others[1][f], variants[2][f] = &red[f];

@@ -5,7 +5,8 @@
 // clockwise edge and dark at the hub. The violet star holds the base colours;
 // the pink, olive, teal and grey stars are worked out from it pixel by pixel.
 #include "art/builders.h"
-#include "art/enemies/derived_colours.h"
+#include "art/common/derived_colours.h"
+#include "art/common/recorded_sprites.h"
 
 namespace wimbolt {
 namespace {
@@ -229,10 +230,9 @@ void PaintStars(Canvas (&stars)[15]) {
 }  // namespace
 
 void BuildShurikenEnemySprites() {
-  // The fifteen stars are painted and worked out once per run; every title
-  // entry plots them again.
+  if (BuildRememberedSprites(SPR_ENEMY_SHURIKEN, 15)) return;
   static Canvas stars[15];
-  [[maybe_unused]] static const bool painted = (PaintStars(stars), true);
+  PaintStars(stars);
   for (int i = 0; i < 15; ++i) PlotCanvas(SPR_ENEMY_SHURIKEN + i, stars[i]);
 }
 

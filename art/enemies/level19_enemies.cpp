@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "art/builders.h"
-#include "art/enemies/derived_colours.h"
+#include "art/common/derived_colours.h"
+#include "art/common/recorded_sprites.h"
 
 namespace wimbolt {
 namespace {
@@ -467,14 +468,10 @@ void FitBees(int variant, YellowFit& yellow, Canvas (&out)[5][3]) {
 }  // namespace
 
 void BuildBeeEnemySprites() {
-  // The pictures never change: they are fitted once.
+  if (BuildRememberedSprites(SPR_ENEMY_BEE, 15)) return;
   static Canvas bees[5][3];
-  static bool ready = false;
-  if (!ready) {
-    YellowFit yellow;
-    for (int v : {kYellow, kGrey, 1, 2, 3}) FitBees(v, yellow, bees);
-    ready = true;
-  }
+  YellowFit yellow;
+  for (int v : {kYellow, kGrey, 1, 2, 3}) FitBees(v, yellow, bees);
   for (int v = 0; v < 5; ++v)
     for (int f = 0; f < 3; ++f) PlotCanvas(SPR_ENEMY_BEE + 3 * v + f, bees[v][f]);
 }

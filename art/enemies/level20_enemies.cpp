@@ -96,8 +96,7 @@ const EnemyVariant kBallVariants[5] = {
 }  // namespace
 
 void BuildBeachBallEnemySprites() {
-  // The three balls are painted once per run.
-  static const EnemyFrames pictures = PaintBalls();
+  const EnemyFrames pictures = PaintBalls();
   PlotVariantSet(SPR_ENEMY_BEACHBALL, pictures.picture, kFramesInOrder, kBallVariants, 5);
 }
 

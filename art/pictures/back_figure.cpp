@@ -3,7 +3,7 @@
 // boots, lit from the left; and the same figure mirrored left to right. One
 // letter per pixel, each letter one colour of the legend.
 #include "art/builders.h"
-#include "art/enemies/cell_grid.h"
+#include "art/common/cell_grid.h"
 
 namespace wimbolt {
 

@@ -2,7 +2,7 @@
 // facing left, one climbing picture per facing, and the two empty pick-up
 // boxes. Every hero picture is made of 4 x 2 pixel blocks in three inks.
 #include "art/builders.h"
-#include "art/enemies/cell_grid.h"
+#include "art/common/cell_grid.h"
 
 namespace wimbolt {
 

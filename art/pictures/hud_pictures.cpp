@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "art/builders.h"
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 
@@ -132,36 +132,23 @@ void PlotGreyPicture(const GreyPicture& picture) {
                       picture.allowed);
 }
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  if (t < 0) t = 0;
-  if (t > 1) t = 1;
-  return {static_cast<int>(std::lround(a.r + (b.r - a.r) * t)),
-          static_cast<int>(std::lround(a.g + (b.g - a.g) * t)),
-          static_cast<int>(std::lround(a.b + (b.b - a.b) * t))};
-}
+// Mix over t clamped to 0..1.
+uint32_t MixWithin(uint32_t a, uint32_t b, double t) { return Mix(a, b, std::clamp(t, 0.0, 1.0)); }
 
 // The marker ball: one disc drawn in two colourings, lit from the upper left.
 struct BallColours {
   int number;
   bool topRightSpeck;  // the green ball's nearly black pixel at row 0, column 8
-  Rgb edgeDark, base, secondLight, thirdTop, thirdBottom, coreDark, coreLight, coreSpot;
-  Rgb spot[3];
+  uint32_t edgeDark, base, secondLight, thirdTop, thirdBottom, coreDark, coreLight, coreSpot;
+  uint32_t spot[3];
 };
 
 const BallColours kGreenBall = {SPR_HUD_STEP_MARKER, true,
-                                {0, 1, 0},        {66, 143, 4},     {177, 221, 134},
-                                {210, 241, 179},  {104, 177, 40},   {104, 204, 17},
-                                {176, 235, 120},  {213, 244, 183},
-                                {{232, 248, 218}, {231, 248, 213}, {233, 249, 218}}};
+                                0x000100, 0x428F04, 0xB1DD86, 0xD2F1B3, 0x68B128, 0x68CC11, 0xB0EB78, 0xD5F4B7,
+                                {0xE8F8DA, 0xE7F8D5, 0xE9F9DA}};
 const BallColours kOrangeBall = {SPR_HUD_STEP_EMPTY, false,
-                                 {150, 2, 0},      {223, 132, 2},    {246, 217, 122},
-                                 {250, 239, 170},  {233, 168, 31},   {233, 198, 12},
-                                 {246, 232, 108},  {250, 242, 175},
-                                 {{253, 247, 213}, {253, 247, 208}, {253, 248, 213}}};
+                                 0x960200, 0xDF8402, 0xF6D97A, 0xFAEFAA, 0xE9A81F, 0xE9C60C, 0xF6E86C, 0xFAF2AF,
+                                 {0xFDF7D5, 0xFDF7D0, 0xFDF8D5}};
 
 // Columns covered in each row of the 10 x 10 disc.
 const int kBallRows[10][2] = {{2, 8}, {1, 8}, {1, 9}, {0, 9}, {0, 9},
@@ -198,7 +185,7 @@ void PlotBall(const BallColours& ball) {
       if (ring[y][x] <= 0) continue;
       // light: 1 at the upper left, 0 at the lower right
       const double light = 1.0 - (x + y) / 18.0;
-      Rgb colour;
+      uint32_t colour;
       if (y == 2 && x == 3) {
         colour = ball.spot[0];
       } else if (y == 2 && x == 4) {
@@ -208,13 +195,13 @@ void PlotBall(const BallColours& ball) {
       } else if (y == 3 && x == 4) {
         colour = ball.coreSpot;
       } else if (ring[y][x] == 4) {
-        colour = Mix(ball.coreDark, ball.coreLight, light * 1.1 - 0.1 + (x % 2) * 0.04);
+        colour = MixWithin(ball.coreDark, ball.coreLight, light * 1.1 - 0.1 + (x % 2) * 0.04);
       } else if (ring[y][x] == 3) {
-        colour = Mix(ball.thirdBottom, ball.thirdTop, 1.0 - y / 8.0 + (x - 4) * 0.03);
+        colour = MixWithin(ball.thirdBottom, ball.thirdTop, 1.0 - y / 8.0 + (x - 4) * 0.03);
       } else if (ring[y][x] == 2) {
         // lighter along the top and the right side
         const double lift = (y <= 1 ? 0.9 - 0.08 * (5 - x) : 0.0) + (x >= 8 ? 0.7 - 0.07 * y : 0.0);
-        colour = Mix(ball.base, ball.secondLight, lift);
+        colour = MixWithin(ball.base, ball.secondLight, lift);
       } else {
         // the edge: near the base colour at the top middle and the right column,
         // darker where the outline steps and along the left and the bottom
@@ -224,9 +211,9 @@ void PlotBall(const BallColours& ball) {
         if (x == 0 || y == 9) keep = 0.35 - 0.03 * y;
         if ((y == 0 && x == 8) || (y == 9 && (x == 3 || x == 6)) || (x == 1 && (y == 1 || y == 7)))
           keep = 0.0;
-        colour = Mix(ball.edgeDark, ball.base, keep);
+        colour = MixWithin(ball.edgeDark, ball.base, keep);
       }
-      PlotPixel(x, y, MakeColour(colour.r, colour.g, colour.b));
+      PlotPixel(x, y, MakeColour(Red(colour), Green(colour), Blue(colour)));
     }
   EndDrawing();
 }
@@ -250,57 +237,57 @@ bool HeartSpeck(int x, int y) {
   return false;
 }
 
-Rgb HeartColour(int x, int y) {
+uint32_t HeartColour(int x, int y) {
   const int left = kHeartRuns[y][0], right = kHeartRuns[y][1];
   const int vary = (x * 7 + y * 3) % 5;  // keeps neighbouring shades apart
   // rim: outermost pixel of each row, the lobe tops and the notch
   const bool rim = y == 0 || x == left || x == right || (y == 1 && (x == 8 || x == 9));
   if (rim) {
-    if (y >= 12) return {50 - 6 * (14 - y) + vary, 14 - 2 * (14 - y), 1};
+    if (y >= 12) return Rgb(50 - 6 * (14 - y) + vary, 14 - 2 * (14 - y), 1);
     if (y == 0) {
       const int centre = x <= 7 ? 4 : 13;
       const int d = std::abs(x - centre);
-      return x <= 7 ? Rgb{204 - 45 * d + vary, 98 - 24 * d, 28 - 7 * d}
-                    : Rgb{190 - 50 * d + vary, 71 - 19 * d, 8 - 2 * d};
+      return x <= 7 ? Rgb(204 - 45 * d + vary, 98 - 24 * d, 28 - 7 * d)
+                    : Rgb(190 - 50 * d + vary, 71 - 19 * d, 8 - 2 * d);
     }
-    if (y == 1 && (x == 8 || x == 9)) return {120 + vary, 45, 5};
+    if (y == 1 && (x == 8 || x == 9)) return Rgb(120 + vary, 45, 5);
     // near-black along the lower slanted edges, (3,0,0) and (1,0,0) from row 9 down
-    if (y == 8) return {10 + vary, 0, 0};
-    if (y == 9) return {x == left ? 3 : 6, 0, 0};
-    if (y >= 10) return {(x == left) == (y == 10) ? 1 : 3, 0, 0};
-    if (x == left) return {122 - 14 * std::abs(y - 4) + vary, 59 - 7 * std::abs(y - 4), 22 - 3 * std::abs(y - 4)};
-    return {65 - 10 * std::abs(y - 4) + vary, 24 - 4 * std::abs(y - 4), 2};
+    if (y == 8) return Rgb(10 + vary, 0, 0);
+    if (y == 9) return Rgb(x == left ? 3 : 6, 0, 0);
+    if (y >= 10) return Rgb((x == left) == (y == 10) ? 1 : 3, 0, 0);
+    if (x == left) return Rgb(122 - 14 * std::abs(y - 4) + vary, 59 - 7 * std::abs(y - 4), 22 - 3 * std::abs(y - 4));
+    return Rgb(65 - 10 * std::abs(y - 4) + vary, 24 - 4 * std::abs(y - 4), 2);
   }
-  if (x == 10 && (y == 2 || y == 3)) return {255, 147 - 6 * (y - 2), 17 + vary};
-  if ((x == 8 || x == 9) && y <= 2) return {150 + 6 * (x - 8) + vary, 59 + 5 * (x - 8), 7};
+  if (x == 10 && (y == 2 || y == 3)) return Rgb(255, 147 - 6 * (y - 2), 17 + vary);
+  if ((x == 8 || x == 9) && y <= 2) return Rgb(150 + 6 * (x - 8) + vary, 59 + 5 * (x - 8), 7);
   // reflected light just inside the right and lower-right edges
   if (x == right - 1 && y >= 3) {
     const double t = (y - 3) / 10.0;
-    const Rgb c = Mix({180, 70, 1}, {218, 112, 0}, t);
-    return {c.r + vary, c.g, c.b};
+    const uint32_t c = MixWithin(0xB44601, 0xDA7000, t);
+    return Rgb(Red(c) + vary, Green(c), Blue(c));
   }
   const double d = std::sqrt((x - 3.0) * (x - 3.0) + (y - 3.0) * (y - 3.0));
-  Rgb c;
+  uint32_t c;
   if (d < 1.2)
-    c = Mix({255, 255, 250}, {255, 245, 200}, d / 1.2);
+    c = MixWithin(0xFFFFFA, 0xFFF5C8, d / 1.2);
   else if (d < 2.3)
-    c = Mix({255, 242, 181}, {255, 237, 179}, d - 1.2);
+    c = MixWithin(0xFFF2B5, 0xFFEDB3, d - 1.2);
   else if (d < 3.2)
-    c = Mix({255, 200, 90}, {255, 164, 37}, (d - 2.3) / 0.9);
+    c = MixWithin(0xFFC85A, 0xFFA425, (d - 2.3) / 0.9);
   else {
     // the body darkens toward a deep band across the lower right, then
     // lightens again in the light thrown back from below
     const double s = x + y;
     if (s <= 8)
-      c = Mix({255, 164, 37}, {240, 125, 20}, (s - 5) / 3.0);
+      c = MixWithin(0xFFA425, 0xF07D14, (s - 5) / 3.0);
     else if (s <= 12)
-      c = Mix({240, 125, 20}, {229, 99, 10}, (s - 8) / 4.0);
+      c = MixWithin(0xF07D14, 0xE5630A, (s - 8) / 4.0);
     else if (s <= 17)
-      c = Mix({229, 99, 10}, {164, 26, 3}, (s - 12) / 5.0);
+      c = MixWithin(0xE5630A, 0xA41A03, (s - 12) / 5.0);
     else
-      c = Mix({164, 26, 3}, {196, 84, 1}, (s - 17) / 4.0);
+      c = MixWithin(0xA41A03, 0xC45401, (s - 17) / 4.0);
   }
-  return {c.r - vary, c.g + (y % 2), c.b};
+  return Rgb(Red(c) - vary, Green(c) + (y % 2), Blue(c));
 }
 
 // The heart's shading: 200 colours among its 209 pixels, every colour but
@@ -314,21 +301,11 @@ void PlotHeart(int number) {
   int count = 0;
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 18; ++x) {
-      Rgb c{0, 0, 0};
-      if (HeartCovers(x, y)) {
-        c = HeartColour(x, y);
-      } else {
-        if (!HeartSpeck(x, y)) continue;
-        c = {1, 0, 0};
-      }
+      uint32_t c = 0x010000;  // a speck
+      if (HeartCovers(x, y)) c = HeartColour(x, y);
+      else if (!HeartSpeck(x, y)) continue;
       // never pure black: the near-black rim stays opaque
-      if (c.r < 1) c.r = 1;
-      if (c.r > 255) c.r = 255;
-      if (c.g < 0) c.g = 0;
-      if (c.g > 255) c.g = 255;
-      if (c.b < 0) c.b = 0;
-      if (c.b > 250) c.b = 250;
-      colours[count++] = uint32_t(c.r << 16 | c.g << 8 | c.b);
+      colours[count++] = Rgb(std::max(Red(c), 1), Green(c), std::min(Blue(c), 250));
     }
   // The letter grid the fit works on: h the heart, s a speck.
   static char grid[15][19];

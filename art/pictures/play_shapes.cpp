@@ -3,8 +3,8 @@
 #include <array>
 
 #include "art/builders.h"
-#include "art/enemies/cell_grid.h"
-#include "art/pictures/shaded.h"
+#include "art/common/cell_grid.h"
+#include "art/common/shaded.h"
 #include "art/text/glyphs.h"
 
 namespace wimbolt {

@@ -1,7 +1,7 @@
 // The title menu's sound icons: a loudspeaker with four sound waves while
 // sound is on, the same loudspeaker under a red cross while it is off.
 #include "art/builders.h"
-#include "art/enemies/cell_grid.h"
+#include "art/common/cell_grid.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "art/builders.h"
+#include "art/common/recorded_sprites.h"
 #include "art/text/glyphs.h"
 
 namespace wimbolt {
@@ -84,8 +85,8 @@ const InfoLineText kInfoLines[] = {
     {55, "SPECIAL STEP-BONUS", kPlain},
 };
 
-// The lines' lit pixels as runs along their rows, set once per run of the
-// game: the texts never change, and every title entry plots them again.
+// The lines' lit pixels as runs along their rows. The build works them out
+// and records the sprites (BuildRememberedSprites); the game plots those.
 struct InkRun {
   uint8_t y;
   uint16_t x;
@@ -95,7 +96,6 @@ constexpr int kLineCount = int(sizeof kInfoLines / sizeof kInfoLines[0]);
 constexpr int kMaxInkRuns = 32768;
 
 struct SetLines {
-  bool ready = false;
   int width[kLineCount];
   int height[kLineCount];
   int firstRun[kLineCount + 1];
@@ -132,13 +132,15 @@ void SetAllLines() {
       }
   }
   setLines.firstRun[kLineCount] = runCount;
-  setLines.ready = true;
 }
 
 }  // namespace
 
 void BuildInfoLineSprites() {
-  if (!setLines.ready) SetAllLines();
+  // Lines 1-48 and 49-55, either side of the wall sprite 458.
+  const bool before = BuildRememberedSprites(SPR_INFO_LINE, 48);
+  if (BuildRememberedSprites(SPR_INFO_LINE + 49, 7) && before) return;
+  SetAllLines();
   for (int i = 0; i < kLineCount; ++i) {
     // Line k is sprite 409 + k up to line 48; sprite 458 after it is a wall.
     const int line = kInfoLines[i].line;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -96,6 +97,13 @@ std::string MakeTempDir() {
   const char* dir = mkdtemp(pattern);
   if (!dir) throw std::runtime_error("mkdtemp failed");
   return dir;
+}
+
+std::vector<unsigned char> ToolOutput(const std::string& tool) {
+  const std::string file = MakeTempDir() + "/out.bin";
+  if (std::system(("'" + tool + "' '" + file + "'").c_str()) != 0) return {};
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 RunResult RunHeadless(const RunOptions& o) {

@@ -46,6 +46,9 @@ struct RunResult {
 
 // A fresh empty temporary folder.
 std::string MakeTempDir();
+// Runs a data-making tool of the build (`tool OUT`) into a fresh folder and
+// returns the bytes it wrote; empty when it failed.
+std::vector<unsigned char> ToolOutput(const std::string& tool);
 RunResult RunHeadless(const RunOptions& options);
 
 }  // namespace wimbolt::test

@@ -1,29 +1,30 @@
-// Paints the loading picture and writes it as a PNG: every position with a
-// record is opaque, every position without one has alpha 0. Run by the build.
-#include <png.h>
-
+// Paints the loading picture and writes its pixel table: one 8-byte record
+// (x and y as little-endian 16-bit numbers, then red, green, blue and a zero
+// byte) for every position with a record, rows from the top and each row by
+// ascending x. The game embeds the table as it is. Run by the build.
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 #include "art/pictures/painter/paint.h"
 #include "art/pictures/painter/scene.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: wimbolt_loading_painter OUT.png\n");
+    std::fprintf(stderr, "usage: wimbolt_loading_painter OUT.bin\n");
     return 2;
   }
   painter::ClearCanvas();
   painter::PaintScene();
   const std::vector<uint8_t> rgba = painter::CanvasRgba();
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = painter::kWidth;
-  image.height = painter::kHeight;
-  image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, argv[1], 0, rgba.data(), 0, nullptr)) {
-    std::fprintf(stderr, "wimbolt_loading_painter: cannot write %s: %s\n", argv[1], image.message);
+  std::vector<uint8_t> table;
+  const uint8_t* p = rgba.data();
+  for (int y = 0; y < painter::kHeight; ++y)
+    for (int x = 0; x < painter::kWidth; ++x, p += 4)
+      if (p[3] != 0)
+        table.insert(table.end(), {uint8_t(x), uint8_t(x >> 8), uint8_t(y), uint8_t(y >> 8), p[0], p[1], p[2], 0});
+  FILE* f = std::fopen(argv[1], "wb");
+  if (f == nullptr || std::fwrite(table.data(), 1, table.size(), f) != table.size() || std::fclose(f) != 0) {
+    std::fprintf(stderr, "wimbolt_loading_painter: cannot write %s\n", argv[1]);
     return 1;
   }
   return 0;

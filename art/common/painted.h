@@ -4,8 +4,8 @@
 // colour counts by nudging single shades. Every fitted picture of the game
 // goes through this one pass.
 //
-// The painting and fitting run once, on the first build; later builds plot
-// the remembered pixels, so every build gives the same picture.
+// The painting and fitting run in the build (recorded_sprites.h): the game
+// plots the pixels the build recorded, the same at every title entry.
 #pragma once
 
 #include <cstdint>
@@ -68,13 +68,13 @@ struct Painting {
 template <typename T, int N>
 constexpr int Count(const T (&)[N]) { return N; }
 
-// Paints (on the first call), fits and plots the picture into its sprite.
+// Plots the painted and fitted picture into its sprite.
 void BuildPainting(const Painting& painting);
 
-// Plots sprite `number` again from the pixels its first painting left and
-// returns true; false (and nothing built) when it was never painted. Builders
-// that work out their colours before fitting call it first, so that work is
-// done once per run.
+// Plots sprite `number` from the pixels the build recorded for it and returns
+// true; false (and nothing built) when there are none, as while the build
+// records them (BuildRememberedSprites). Builders that work out their colours
+// before fitting call it first, so that the game never does that work.
 bool BuildRememberedPainting(int number);
 
 // A picture shaded beforehand (`colours` as in Painting), fitted as the one
@@ -84,7 +84,8 @@ void BuildPaintedColours(int number, int width, int height, const char* const* r
                          const uint32_t* colours, const FitPart& part, const uint32_t* kept,
                          int keptCount, bool (*allowed)(char key, uint32_t colour) = nullptr);
 
-// The picture's colours after the fit, in plotting order, worked out afresh.
+// The picture's colours after the fit, in plotting order, worked out afresh
+// (what the build records).
 std::vector<uint32_t> FittedColours(const Painting& painting);
 
 // Whether a colour is a neutral grey from Lo to Hi: the rule of the grey

@@ -1,4 +1,4 @@
-#include "art/pictures/shaded.h"
+#include "art/common/shaded.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "art/builders.h"
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 

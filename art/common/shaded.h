@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 
@@ -32,8 +32,8 @@ int ShadeColours(int width, int height, const char* const* rows, const ShadeInk*
 // A shaded picture whose colours are fitted before they are plotted, by the
 // painted pictures' fitting pass (painted.h): the picture is one part with
 // `part`'s counts, and the `kept` colours keep exactly the pixels they were
-// painted on (the named and counted colours). The fit runs once; later
-// builds plot the remembered pixels.
+// painted on (the named and counted colours). The game plots the pixels the
+// build recorded after the fit (recorded_sprites.h).
 void BuildFittedShadedSprite(int number, int width, int height, const char* const* rows,
                              const ShadeInk* inks, int inkCount, const FitPart& part,
                              const uint32_t* kept, int keptCount);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "art/enemies/cell_grid.h"
+#include "art/common/cell_grid.h"
 
 namespace wimbolt {
 

@@ -1,4 +1,4 @@
-#include "art/enemies/derived_colours.h"
+#include "art/common/derived_colours.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,13 +1,13 @@
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <vector>
 
-#include "platform/platform.h"
+#include "art/common/recorded_sprites.h"
+#include "art/common/shaded.h"
 
 namespace wimbolt {
 
@@ -344,35 +344,12 @@ std::vector<uint32_t> FittedColours(const Painting& painting) {
   return colours;
 }
 
-namespace {
-// Every painted picture's fitted pixels, kept from its first build.
-struct Remembered {
-  int width, height;
-  std::vector<Pixel> pixels;
-};
-std::map<int, Remembered> remembered;
-
-void PlotRemembered(int number, const Remembered& r) {
-  NewSprite(number, r.width, r.height);
-  BeginDrawing(SpriteDrawTarget(number));
-  for (const Pixel& q : r.pixels)
-    PlotPixel(q.x, q.y, MakeColour(Red(q.colour), Green(q.colour), Blue(q.colour)));
-  EndDrawing();
-}
-}  // namespace
-
-bool BuildRememberedPainting(int number) {
-  const auto it = remembered.find(number);
-  if (it == remembered.end()) return false;
-  PlotRemembered(number, it->second);
-  return true;
-}
+bool BuildRememberedPainting(int number) { return BuildRememberedSprites(number, 1); }
 
 void BuildPainting(const Painting& painting) {
   if (BuildRememberedPainting(painting.number)) return;
-  const auto it =
-      remembered.emplace(painting.number, Remembered{painting.width, painting.height, Paint(painting)}).first;
-  PlotRemembered(painting.number, it->second);
+  BuildListedColourSprite(painting.number, painting.width, painting.height, painting.rows,
+                          FittedColours(painting).data());
 }
 
 }  // namespace wimbolt

@@ -1,4 +1,4 @@
-#include "art/enemies/cell_grid.h"
+#include "art/common/cell_grid.h"
 
 #include "platform/platform.h"
 

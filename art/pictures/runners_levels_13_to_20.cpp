@@ -1,10 +1,10 @@
-// Bonus pictures: the runner pictures of levels 13 to 20.
+// Runner pictures: the runners of levels 13 to 20.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "art/builders.h"
-#include "art/pictures/painted.h"
+#include "art/common/painted.h"
 
 namespace wimbolt {
 

@@ -1,6 +1,6 @@
-// Bonus pictures: the runner pictures of levels 2, 3 and 5.
+// Runner pictures: the runners of levels 2, 3 and 5.
 #include "art/builders.h"
-#include "art/pictures/shaded.h"
+#include "art/common/shaded.h"
 
 namespace wimbolt {
 
