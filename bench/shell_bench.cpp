@@ -24,15 +24,20 @@ BENCHMARK(BM_BuildAllSprites)->Unit(benchmark::kMillisecond);
 // The first build of a process (target: at most twice BM_BuildAllSprites),
 // timed inside a fresh process that has built nothing before.
 void BM_FirstBuildAllSprites(benchmark::State& state) {
+  double reserved = 0;
   for (auto _ : state) {
     FILE* run = popen(WIMBOLT_FIRST_BUILD_BINARY, "r");
-    long long ns = -1;
-    if (run == nullptr || std::fscanf(run, "%lld", &ns) != 1 || pclose(run) != 0 || ns < 0) {
+    long long ns = -1, reserveNs = -1;
+    if (run == nullptr || std::fscanf(run, "%lld %lld", &ns, &reserveNs) != 2 ||
+        pclose(run) != 0 || ns < 0 || reserveNs < 0) {
       state.SkipWithError("cannot run " WIMBOLT_FIRST_BUILD_BINARY);
       return;
     }
     state.SetIterationTime(double(ns) * 1e-9);
+    reserved += double(reserveNs) * 1e-6;
   }
+  // What start-up spent setting the sprites' memory aside, in ms a run.
+  state.counters["reserve_ms"] = benchmark::Counter(reserved / double(state.iterations()));
 }
 BENCHMARK(BM_FirstBuildAllSprites)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 

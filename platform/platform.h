@@ -50,6 +50,10 @@ struct DrawTarget;  // opaque: a sprite opened for drawing
 // Creates sprite n, w x h, all black (transparent); replaces an existing one.
 // Returns false when it cannot be created (bad number or size).
 bool NewSprite(int n, int w, int h);
+// Sets aside sprite n's pixel memory for a w x h picture before it is first
+// built, so that the first title entry of a run plots into memory that is
+// already there, as every later entry does. Changes nothing that is drawn.
+void ReserveSpritePixels(int n, int w, int h);
 bool SpriteExists(int n);
 // The target for drawing into sprite n, or nullptr when there is none.
 DrawTarget* SpriteDrawTarget(int n);

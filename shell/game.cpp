@@ -70,6 +70,7 @@ void QuitGame() {
 void RunGame() {
   ClearStateBlock();
   StartPlatform();
+  ReserveSpriteMemory();
   screenWidth = 800;
   screenHeight = 551;
   soundOn = 1;

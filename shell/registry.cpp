@@ -542,6 +542,11 @@ const SpriteRow kSpriteRows[] = {
 const size_t kSpriteRowCount = sizeof kSpriteRows / sizeof kSpriteRows[0];
 
 
+void ReserveSpriteMemory() {
+  for (size_t i = 0; i < kSpriteRowCount; ++i)
+    ReserveSpritePixels(kSpriteRows[i].number, kSpriteRows[i].width, kSpriteRows[i].height);
+}
+
 void BuildAllSprites() {
   for (BuilderProc build : kBuilders) build();
 

@@ -20,6 +20,8 @@ extern const SpriteRow kSpriteRows[];
 extern const size_t kSpriteRowCount;  // 530: the builders' sprites
 constexpr int kSpriteTotal = 534;     // the builders' 530, PAUSE and three stars
 
+// Sets aside the pixel memory of every sprite above, once at start-up.
+void ReserveSpriteMemory();
 void BuildAllSprites();
 void LoadSounds();
 

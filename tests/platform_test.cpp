@@ -39,6 +39,25 @@ TEST(Sprites, PlottingWithoutDrawingOrOffTheSpriteDoesNothing) {
   EXPECT_EQ(BeginDrawing(SpriteDrawTarget(4242)), 0);
 }
 
+// Memory set aside makes no sprite, and leaves a built sprite as it was; a
+// sprite later built under the number starts clear, larger or smaller.
+TEST(Sprites, ReservedMemoryMakesNoSprite) {
+  const int count = SpriteCount();
+  ReserveSpritePixels(102, 4, 4);
+  EXPECT_FALSE(SpriteExists(102));
+  EXPECT_EQ(SpriteCount(), count);
+  MakeSolid(103, 2, 2, MakeColour(7, 7, 7));
+  ReserveSpritePixels(103, 8, 8);
+  EXPECT_EQ(SpriteWidth(103), 2);
+  EXPECT_EQ(SpritePixel(103, 1, 1), 0xFF070707u);
+  for (int side : {3, 6}) {
+    NewSprite(102, side, side);
+    EXPECT_EQ(SpriteWidth(102), side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) EXPECT_EQ(SpritePixel(102, x, y), 0u);
+  }
+}
+
 TEST(Compositor, OpacityTintOpaqueAndClipping) {
   ClearFrame(MakeColour(100, 100, 100));
   MakeSolid(102, 2, 2, MakeColour(200, 0, 50));

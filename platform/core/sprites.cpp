@@ -184,6 +184,19 @@ bool NewSprite(int n, int w, int h) {
   return true;
 }
 
+void ReserveSpritePixels(int n, int w, int h) {
+  if (n < 0 || n >= kMaxSpriteNumber || w <= 0 || h <= 0 || w > kMaxSpriteSide ||
+      h > kMaxSpriteSide)
+    return;
+  Sprite& s = sprites[n];
+  const size_t size = size_t(w) * h;
+  if (s.exists || s.pixels.capacity() >= size) return;
+  // Writing the zeros makes the system hand over the pages now rather than
+  // one by one during the first build; clear() keeps them.
+  s.pixels.assign(size, 0);
+  s.pixels.clear();
+}
+
 bool SpriteExists(int n) { return Find(n) != nullptr; }
 
 DrawTarget* SpriteDrawTarget(int n) {
