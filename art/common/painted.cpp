@@ -17,11 +17,11 @@ uint32_t Rgb(double r, double g, double b) {
 }
 
 uint32_t Mix(uint32_t a, uint32_t b, double t) {
-  return Rgb(Red(a) + (Red(b) - Red(a)) * t, Green(a) + (Green(b) - Green(a)) * t,
-             Blue(a) + (Blue(b) - Blue(a)) * t);
+  return Rgb(InkRed(a) + (InkRed(b) - InkRed(a)) * t, InkGreen(a) + (InkGreen(b) - InkGreen(a)) * t,
+             InkBlue(a) + (InkBlue(b) - InkBlue(a)) * t);
 }
 
-uint32_t Scale(uint32_t c, double f) { return Rgb(Red(c) * f, Green(c) * f, Blue(c) * f); }
+uint32_t Scale(uint32_t c, double f) { return Rgb(InkRed(c) * f, InkGreen(c) * f, InkBlue(c) * f); }
 
 double Ramp(double v, double v0, double v1) {
   const double t = (v - v0) / (v1 - v0);
@@ -132,7 +132,7 @@ class Fitter {
   // The nearest colour no pixel has yet: a level or a few away from the
   // pixel's own, nearer steps first.
   bool Nudge(Pixel& q) {
-    const int c[3] = {Red(q.colour), Green(q.colour), Blue(q.colour)};
+    const int c[3] = {InkRed(q.colour), InkGreen(q.colour), InkBlue(q.colour)};
     auto take = [&](int r, int g, int b) {
       if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) return false;
       const uint32_t to = uint32_t(r << 16 | g << 8 | b);
@@ -213,8 +213,8 @@ class Fitter {
             int filled = 0;
             for (const auto& t : taken) filled += t.first == n ? t.second : 0;
             if (n == c || count_[n] + filled >= limit || !Allowed(q.key, n)) continue;
-            const int distance = std::abs(Red(n) - Red(c)) + std::abs(Green(n) - Green(c)) +
-                                 std::abs(Blue(n) - Blue(c));
+            const int distance = std::abs(InkRed(n) - InkRed(c)) + std::abs(InkGreen(n) - InkGreen(c)) +
+                                 std::abs(InkBlue(n) - InkBlue(c));
             if (distance < bestDistance) bestDistance = distance, best = n;
           }
         if (bestDistance == 1 << 30) {
@@ -249,8 +249,8 @@ class Fitter {
         if (j < 0 || px_[j].kept || px_[j].key != q.key) continue;
         const uint32_t n = px_[j].colour;
         if (n == q.colour || !wanted(count_[n], limit) || !Allowed(q.key, n)) continue;
-        const int distance = std::abs(Red(n) - Red(q.colour)) + std::abs(Green(n) - Green(q.colour)) +
-                             std::abs(Blue(n) - Blue(q.colour));
+        const int distance = std::abs(InkRed(n) - InkRed(q.colour)) + std::abs(InkGreen(n) - InkGreen(q.colour)) +
+                             std::abs(InkBlue(n) - InkBlue(q.colour));
         if (distance < bestDistance) bestDistance = distance, best = n;
       }
     return best;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/common/derived_colours.h"
+
 namespace wimbolt {
 
 // 0xRRGGBB, each component clamped to 0..255.
@@ -21,9 +23,6 @@ uint32_t Scale(uint32_t c, double f);            // every component times f
 double Ramp(double v, double v0, double v1);
 // The colour at t (0..1) along the stops, evenly spaced.
 uint32_t Along(const uint32_t* stops, int count, double t);
-inline int Red(uint32_t c) { return int(c >> 16) & 0xFF; }
-inline int Green(uint32_t c) { return int(c >> 8) & 0xFF; }
-inline int Blue(uint32_t c) { return int(c) & 0xFF; }
 
 // A pixel whose colour is set, whatever its letter paints, and kept by the fit.
 struct PinnedPixel {

@@ -48,7 +48,7 @@ bool BuildRememberedSprites(int first, int count) {
     for (int i = 2; i < words; ++i) {
       x += w[i] >> 24 != 0 ? int(w[i] >> 24) : int(w[i]);
       while (x >= width) x -= width, ++y;
-      if (w[i] >> 24 != 0) PlotPixel(x, y, MakeColour(Red(w[i]), Green(w[i]), Blue(w[i])));
+      if (w[i] >> 24 != 0) PlotPixel(x, y, MakeColour(InkRed(w[i]), InkGreen(w[i]), InkBlue(w[i])));
     }
     EndDrawing();
   }

@@ -213,7 +213,7 @@ void PlotBall(const BallColours& ball) {
           keep = 0.0;
         colour = MixWithin(ball.edgeDark, ball.base, keep);
       }
-      PlotPixel(x, y, MakeColour(Red(colour), Green(colour), Blue(colour)));
+      PlotPixel(x, y, MakeColour(InkRed(colour), InkGreen(colour), InkBlue(colour)));
     }
   EndDrawing();
 }
@@ -264,7 +264,7 @@ uint32_t HeartColour(int x, int y) {
   if (x == right - 1 && y >= 3) {
     const double t = (y - 3) / 10.0;
     const uint32_t c = MixWithin(0xB44601, 0xDA7000, t);
-    return Rgb(Red(c) + vary, Green(c), Blue(c));
+    return Rgb(InkRed(c) + vary, InkGreen(c), InkBlue(c));
   }
   const double d = std::sqrt((x - 3.0) * (x - 3.0) + (y - 3.0) * (y - 3.0));
   uint32_t c;
@@ -287,7 +287,7 @@ uint32_t HeartColour(int x, int y) {
     else
       c = MixWithin(0xA41A03, 0xC45401, (s - 17) / 4.0);
   }
-  return Rgb(Red(c) - vary, Green(c) + (y % 2), Blue(c));
+  return Rgb(InkRed(c) - vary, InkGreen(c) + (y % 2), InkBlue(c));
 }
 
 // The heart's shading: 200 colours among its 209 pixels, every colour but
@@ -305,7 +305,7 @@ void PlotHeart(int number) {
       if (HeartCovers(x, y)) c = HeartColour(x, y);
       else if (!HeartSpeck(x, y)) continue;
       // never pure black: the near-black rim stays opaque
-      colours[count++] = Rgb(std::max(Red(c), 1), Green(c), std::min(Blue(c), 250));
+      colours[count++] = Rgb(std::max(InkRed(c), 1), InkGreen(c), std::min(InkBlue(c), 250));
     }
   // The letter grid the fit works on: h the heart, s a speck.
   static char grid[15][19];

@@ -89,10 +89,10 @@ uint32_t PaintEmblem(char key, int x, int y) {
 }
 
 bool EmblemShade(char key, uint32_t c) {
-  if (Red(c) != 0) return false;
-  if (key == 'l') return Green(c) >= 92 && Green(c) <= 102 && Blue(c) >= 223;
-  return Green(c) >= 36 && Green(c) <= 86 && Blue(c) >= 89 && Blue(c) <= 208 &&
-         std::fabs(Green(c) / 92.0 - Blue(c) / 230.0) <= 0.04;
+  if (InkRed(c) != 0) return false;
+  if (key == 'l') return InkGreen(c) >= 92 && InkGreen(c) <= 102 && InkBlue(c) >= 223;
+  return InkGreen(c) >= 36 && InkGreen(c) <= 86 && InkBlue(c) >= 89 && InkBlue(c) <= 208 &&
+         std::fabs(InkGreen(c) / 92.0 - InkBlue(c) / 230.0) <= 0.04;
 }
 
 // The arm ends' corners, the darkest edge pixels, and rim pixels in the
@@ -219,7 +219,7 @@ uint32_t PaintFloppy(char key, int x, int y) {
 }
 
 bool FloppyShade(char key, uint32_t c) {
-  if (std::strchr("NbLpqrstSidBD", key)) return Blue(c) > Green(c) && Green(c) > Red(c);
+  if (std::strchr("NbLpqrstSidBD", key)) return InkBlue(c) > InkGreen(c) && InkGreen(c) > InkRed(c);
   return true;
 }
 
@@ -333,7 +333,7 @@ uint32_t PaintDiamond(char key, int x, int y) {
 }
 
 bool DiamondShade(char key, uint32_t c) {
-  const int r = Red(c), g = Green(c), b = Blue(c);
+  const int r = InkRed(c), g = InkGreen(c), b = InkBlue(c);
   const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
   return b > r && b > g && r - g <= 3 && g - r <= 15 && (luma > 118 || key == 'p' || key == 'r' || key == 'T' || key == 'K');
 }
@@ -612,7 +612,7 @@ uint32_t PaintCube(char key, int x, int y) {
   }
 }
 
-bool CubeShade(char, uint32_t c) { return Blue(c) >= Green(c) && Green(c) >= Red(c); }
+bool CubeShade(char, uint32_t c) { return InkBlue(c) >= InkGreen(c) && InkGreen(c) >= InkRed(c); }
 
 const PinnedPixel kCubePins[] = {
     {15, 0, 0x020304},  {32, 6, 0x030303},  {3, 29, 0x0A0F14},  {4, 30, 0x000001},
@@ -729,7 +729,7 @@ uint32_t PaintRing(char key, int x, int y) {
 }
 
 bool RingShade(char key, uint32_t c) {
-  const int r = Red(c), g = Green(c), b = Blue(c);
+  const int r = InkRed(c), g = InkGreen(c), b = InkBlue(c);
   // Nothing but the stone's pure whites is lighter than the bottom arc's highlight.
   if (0.299 * r + 0.587 * g + 0.114 * b > 0.299 * 255 + 0.587 * 255 + 0.114 * 252) return false;
   if (key == 's') return true;
@@ -816,7 +816,7 @@ const Bauble kBaubles[12] = {
     {3, 6, 16, 21, 0xD36057},  {10, 14, 19, 22, 0xE15159}, {20, 23, 18, 21, 0xDA444D}, {23, 26, 17, 20, 0xD63641},
     {0, 4, 28, 31, 0xDF3844},  {6, 9, 31, 34, 0xEF7378},  {17, 21, 31, 35, 0xE4545B}, {25, 29, 26, 32, 0xDB424C}};
 
-double Luma(uint32_t c) { return 0.299 * Red(c) + 0.587 * Green(c) + 0.114 * Blue(c); }
+double Luma(uint32_t c) { return 0.299 * InkRed(c) + 0.587 * InkGreen(c) + 0.114 * InkBlue(c); }
 
 uint32_t PaintFirTree(char key, int x, int y) {
   const int tier = y <= 9 ? 0 : y <= 21 ? 1 : 2;
@@ -1002,7 +1002,7 @@ uint32_t PaintJoystick(char key, int x, int y) {
 }
 
 bool JoystickShade(char key, uint32_t c) {
-  const int r = Red(c), g = Green(c), b = Blue(c), top = std::max(r, std::max(g, b));
+  const int r = InkRed(c), g = InkGreen(c), b = InkBlue(c), top = std::max(r, std::max(g, b));
   if (key == 'u') return b - r > 15;
   if (key == 'K' || key == 'b' || key == 'B') return g > r && g > b;
   if (key == 'o') return top >= 2 && top <= 53;

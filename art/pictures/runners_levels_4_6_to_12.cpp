@@ -86,9 +86,9 @@ uint32_t PaintFlag(char key, int x, int y) {
 }
 
 bool FlagShade(char key, uint32_t c) {
-  if (key == 'L' || key == 'l' || key == 's') return Green(c) == Blue(c) && Red(c) >= Green(c);
+  if (key == 'L' || key == 'l' || key == 's') return InkGreen(c) == InkBlue(c) && InkRed(c) >= InkGreen(c);
   if (key == 'f' || key == 'm' || key == 'w') return true;
-  return Red(c) > Green(c) + 20;
+  return InkRed(c) > InkGreen(c) + 20;
 }
 
 const PinnedPixel kFlagPins[] = {{16, 18, 0xFB0000}, {23, 18, 0xFB0000}};
@@ -144,7 +144,7 @@ uint32_t PaintRadio(char key, int x, int y) {
     case 'c': case 'o': {
       const uint32_t c = Along(kFace, 4, std::pow(Ramp(y, 8, 25), 1.3));
       const double edge = key == 'o' ? 0.92 - 0.03 * (x == 0 || x == 26) : 1 - 0.02 * std::fabs(x - 13) / 13;
-      return Rgb(Red(c) * edge, Green(c) * edge + 0.5, Blue(c) * edge + 1);
+      return Rgb(InkRed(c) * edge, InkGreen(c) * edge + 0.5, InkBlue(c) * edge + 1);
     }
     case 'B': return Rgb(50 + x % 3, 50 + x % 3, 51 + x % 3);
     case 'L': return CoolGrey(150 - std::fabs(x - 13) * 0.6, x);
@@ -173,7 +173,7 @@ uint32_t PaintRadio(char key, int x, int y) {
 }
 
 bool RadioShade(char key, uint32_t c) {
-  const int r = Red(c), g = Green(c), b = Blue(c);
+  const int r = InkRed(c), g = InkGreen(c), b = InkBlue(c);
   if (std::strchr("HhcoBLGC", key)) return b - r >= 1 && b - r <= 8 && g >= r && g <= b;
   if (key == 'R') return r > g && g == b;
   if (key == 'k') return r == g && g == b && r >= 12;  // the slats go no darker than 12
@@ -346,7 +346,7 @@ uint32_t PaintGreenCard(char key, int x, int y) {
       static const uint32_t kRows[3] = {0xE4F2C6, 0xD4E1BA, 0xBCD59E};
       const double lift = std::exp(-(x - 11) * (x - 11) / 60.0) * (y == 1 ? 16 : 10);
       const uint32_t c = kRows[y - 1];
-      return Rgb(Red(c) + lift - 6 + wave, Green(c) + lift - 4 + wave, Blue(c) + lift - 6);
+      return Rgb(InkRed(c) + lift - 6 + wave, InkGreen(c) + lift - 4 + wave, InkBlue(c) + lift - 6);
     }
     case 'P': return Rgb(70 + y * 4, 92 + y * 4, 52 + y * 3);
     case 'm': return Rgb(92 + wave * 3, 148 + wave * 3, 56 + wave * 2);
@@ -377,7 +377,7 @@ uint32_t PaintGreenCard(char key, int x, int y) {
   }
 }
 
-bool GreenCardShade(char, uint32_t c) { return Green(c) > Red(c) && Red(c) > Blue(c); }
+bool GreenCardShade(char, uint32_t c) { return InkGreen(c) > InkRed(c) && InkRed(c) > InkBlue(c); }
 
 const PinnedPixel kGreenCardPins[] = {
     {11, 1, 0xF4FFD8}, {12, 7, 0xABE35B}, {15, 35, 0x64B831}, {9, 17, 0x9CE14F}, {21, 37, 0x1E350F},
@@ -452,10 +452,10 @@ uint32_t PaintMallet(char key, int x, int y) {
       const double t = Ramp(along + 0.01 * std::hypot(x - 18, y - 8), 0.3, 0.75);
       uint32_t c = Mix(0xFCF07A, 0xF2C713, t);
       c = Mix(c, 0xFBEC5D, 0.5 * std::exp(-(t - 0.25) * (t - 0.25) * 12));
-      c = Rgb(Red(c) + wave, Green(c) + wave * 2, Blue(c) + wave * 3);
+      c = Rgb(InkRed(c) + wave, InkGreen(c) + wave * 2, InkBlue(c) + wave * 3);
       if (key == 'Y') {  // toward the green, but never greener than red
         c = Mix(c, 0x93CE3C, 0.35);
-        c = Rgb(Red(c), std::min(Green(c), Red(c)), Blue(c));
+        c = Rgb(InkRed(c), std::min(InkGreen(c), InkRed(c)), InkBlue(c));
       }
       return edge ? Mix(c, 0x6E6E2D, 0.55 + 0.1 * wave) : c;
     }
@@ -465,7 +465,7 @@ uint32_t PaintMallet(char key, int x, int y) {
       const double along = Ramp(y, 0, 20), in = double(x - inner) / 6;
       uint32_t c = Mix(0x9AD444, 0x62A805, along * 0.3);
       if (x == inner) c = Mix(c, 0xD3F2AE, 0.7 - along * 0.3);
-      c = Rgb(Red(c) + wave * 2, Green(c) + wave * 2, Blue(c) + wave * 2);
+      c = Rgb(InkRed(c) + wave * 2, InkGreen(c) + wave * 2, InkBlue(c) + wave * 2);
       return edge ? Mix(c, 0x4F7A15, 0.6 - 0.2 * in) : c;
     }
     case 'l': return Rgb(245 - wave * 4 - y * 0.5, 210 - wave * 4 - y * 0.6, 124 - wave * 3 - y);
@@ -483,7 +483,7 @@ uint32_t PaintMallet(char key, int x, int y) {
 }
 
 bool MalletShade(char key, uint32_t c) {
-  const int r = Red(c), g = Green(c), b = Blue(c);
+  const int r = InkRed(c), g = InkGreen(c), b = InkBlue(c);
   if (key == 'G') return g > r && g > b;
   if (std::strchr("wlde", key)) return r >= g && g >= b;
   return r >= g && r >= b;
@@ -546,7 +546,7 @@ uint32_t PaintStrawberry(char key, int x, int y) {
       const double depth = 0.72 * Ramp(y, 5, 20) * (1 - 0.6 * Ramp(std::fabs(x - 12), 6, 14)) - 0.2 * Ramp(y, 27, 33);
       uint32_t c = Mix(0xF06E55, 0xD90608, depth);
       c = Mix(c, 0xE0503C, 0.25 * Ramp(x, 20, 30));
-      return Rgb(Red(c) - 5 + wave * 3, Green(c) + 4 + wave * 4, Blue(c) + 2 + wave * 3);
+      return Rgb(InkRed(c) - 5 + wave * 3, InkGreen(c) + 4 + wave * 4, InkBlue(c) + 2 + wave * 3);
     }
     case 'h': {
       const double d = std::hypot(x - 11, y - 9) / 16;
@@ -566,7 +566,7 @@ uint32_t PaintStrawberry(char key, int x, int y) {
       if (y == 2 && x == 17) return 0xFFFF7B;
       const double mid = 0.5 + 0.5 * std::sin(x * 0.9 - y * 0.6);
       const uint32_t c = Mix(0x94A124, 0x5CB029, mid * 0.15);
-      return open ? Mix(c, 0x313711, 0.35 + 0.2 * open) : Rgb(Red(c) + wave * 4, Green(c) + wave * 4, Blue(c) + wave * 2);
+      return open ? Mix(c, 0x313711, 0.35 + 0.2 * open) : Rgb(InkRed(c) + wave * 4, InkGreen(c) + wave * 4, InkBlue(c) + wave * 2);
     }
   }
 }
@@ -648,7 +648,7 @@ uint32_t PaintMusicNote(char key, int x, int y) {
       const int column = key == 'L' ? x - 10 : x - 29;
       uint32_t c = kColumns[column];
       if (key == 'R' && column == 5) c = Mix(c, 0x2B4492, Ramp(y, 12, 23));
-      return Rgb(Red(c) + wave, Green(c) + 2 * wave, Blue(c) - 1 + wave);
+      return Rgb(InkRed(c) + wave, InkGreen(c) + 2 * wave, InkBlue(c) - 1 + wave);
     }
     default: {  // h, H: a glossy oval head
       const int x0 = key == 'h' ? 0 : 22, y0 = key == 'h' ? 27 : 24;
@@ -663,7 +663,7 @@ uint32_t PaintMusicNote(char key, int x, int y) {
   }
 }
 
-bool MusicNoteShade(char, uint32_t c) { return Blue(c) > Green(c) && Blue(c) > Red(c); }
+bool MusicNoteShade(char, uint32_t c) { return InkBlue(c) > InkGreen(c) && InkBlue(c) > InkRed(c); }
 
 const PinnedPixel kMusicNotePins[] = {
     {3, 35, 0x10173E}, {32, 1, 0x7EFFFF}, {31, 2, 0x0050CA}, {32, 2, 0x0052CC}, {33, 2, 0x0451CB},
@@ -744,7 +744,7 @@ uint32_t PaintTrebleClef(char key, int x, int y) {
 }
 
 bool TrebleClefShade(char, uint32_t c) {
-  return Green(c) == Blue(c) && Red(c) >= Green(c) && Red(c) - Green(c) <= 33 && c != 0xFFFFFF;
+  return InkGreen(c) == InkBlue(c) && InkRed(c) >= InkGreen(c) && InkRed(c) - InkGreen(c) <= 33 && c != 0xFFFFFF;
 }
 
 const PinnedPixel kTrebleClefPins[] = {{7, 15, 0x030000}, {0, 17, 0x5A3939}, {0, 18, 0x7F5E5E}};
