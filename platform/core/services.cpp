@@ -1,4 +1,5 @@
 // Window, keyboard and the start and release of the platform services.
+#include <csignal>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -13,6 +14,10 @@ uint8_t keys[256];
 }
 
 void StartPlatform() {
+  // A file-size limit must not kill the game halfway through a save or a
+  // trace: past it, the write fails with EFBIG and is reported as any failed
+  // write is.
+  std::signal(SIGXFSZ, SIG_IGN);
   BackendStart();
   SeedRandom(BackendRandomSeed());
 }
