@@ -218,6 +218,11 @@ bool WriteScoreFile(const std::string& bytes) {
     unlink(temp.c_str());  // a leftover of an earlier run of the same process id
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) problem = "cannot create " + temp + ": " + std::strerror(errno);
+    // The new file takes the permissions of the one it replaces, so a table
+    // the player made private stays private; a first save takes the usual ones.
+    struct stat old;
+    if (fd >= 0 && stat(target.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0)
+      problem = "cannot give " + temp + " the permissions of " + target + ": " + std::strerror(errno);
   }
   if (fd >= 0) {
     size_t done = 0;

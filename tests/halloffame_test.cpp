@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "halloffame/score_file.h"
 #include "halloffame/score_storage.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 #include "tests/support/driver.h"
@@ -503,6 +506,59 @@ TEST_F(ScoreFileTest, ARejectedFileStaysUntilTheNextSaveWritesTheErrTable) {
   EXPECT_EQ(GetTable(), expected);
 }
 
+// A score file saved by an earlier build of the game, of a table that is not
+// the default one: unusual letters, a tie, two "err" rows and scores of 0.
+// Players keep such files across builds: this one must still read as its
+// table, and the writer must still write those very bytes for it.
+TEST_F(ScoreFileTest, AFileSavedByAnEarlierBuildReadsAsItsTableAndIsWrittenAlike) {
+  const Table kept{{u"zzz", u"qxj", u"abc", u"err", u"err", u"mom", u"yak", u"kiw", u"pog", u"aaa"},
+                   {99999, 4321, 4321, 1000, 1000, 777, 50, 10, 0, 0}};
+  const std::string saved = ReadBytes(WIMBOLT_SOURCE_DIR "/tests/data/saved_table.dat");
+  ASSERT_EQ(SplitCrLf(saved).size(), 44u) << "the kept file is whole";
+  EXPECT_EQ(LoadFrom(saved), kept);
+  EXPECT_EQ(SavedBytes(kept), saved);
+}
+
+// A save replaces the file with one of the same permissions, so a table the
+// player made private stays private, also through a link; a first save
+// makes the file as any new file of the player's is made.
+TEST_F(ScoreFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+  fs::create_directories(folder);
+  const mode_t oldMask = umask(022);
+  const std::string elsewhere = dataHome + "/private.dat";
+  struct Case {
+    const char* what;
+    bool exists, throughLink;
+    mode_t mode, expected;
+  };
+  const Case cases[] = {
+      {"a private file", true, false, 0600, 0600},
+      {"a file for the group", true, false, 0640, 0640},
+      {"a file readable by all", true, false, 0644, 0644},
+      {"a private file behind a link", true, true, 0600, 0600},
+      {"no file yet", false, false, 0, 0644},
+  };
+  for (const Case& c : cases) {
+    const std::string target = c.throughLink ? elsewhere : path;
+    if (c.throughLink) fs::create_symlink(elsewhere, path);
+    if (c.exists) {
+      WriteBytes(target, SavedBytes(kDefaults));
+      chmod(target.c_str(), c.mode);
+    }
+    SetTable(kDefaults);
+    LoadScores();
+    InsertHallOfFameEntry(u"new", 5000);
+    EXPECT_EQ(StderrOf([] { SaveScores(); }), "") << c.what;
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0) << c.what;
+    EXPECT_EQ(st.st_mode & 07777, c.expected) << c.what;
+    EXPECT_EQ(ReadBytes(target), EncodeScoreFile(hofNames, hofScores)) << c.what;
+    fs::remove(path);
+    fs::remove(elsewhere);
+  }
+  umask(oldMask);
+}
+
 TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
   const char* oldHome = std::getenv("HOME");
   const std::string savedHome = oldHome ? oldHome : "";
@@ -520,22 +576,24 @@ TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
 }
 
 // Runs SaveScores of `table` in a child process whose files may grow to
-// `sizeLimit` bytes; returns the child's wait status and its standard error.
-int SaveInChild(const Table& table, rlim_t sizeLimit, bool ignoreSizeSignal, std::string& errors) {
+// `sizeLimit` bytes, after the game's own start-up when `started`; returns
+// the child's wait status (exit 0 when the window title showed the failed
+// save, 3 when it did not) and its standard error.
+int SaveInChild(const Table& table, rlim_t sizeLimit, bool started, std::string& errors) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
     dup2(pipeFds[1], 2);
     close(pipeFds[0]);
-    if (ignoreSizeSignal) signal(SIGXFSZ, SIG_IGN);
+    if (started) StartPlatform();
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     const rlimit limit{sizeLimit, sizeLimit};
     setrlimit(RLIMIT_FSIZE, &limit);
     SetTable(table);
     SaveScores();
-    _exit(0);
+    _exit(HeadlessWindowTitle() == " Saving score... failed" ? 0 : 3);
   }
   close(pipeFds[1]);
   char buf[512];
@@ -553,15 +611,21 @@ TEST_F(ScoreFileTest, AFailedOrKilledSaveLeavesTheOldFileWhole) {
   const std::string old = ReadBytes(path);
   const Table other{std::vector<std::u16string>(10, u"new"), std::vector<int32_t>(10, 777)};
 
+  // Past a file-size limit the game's save fails as any failed save does:
+  // the failed title, one line with the reason, no file left behind.
   std::string errors;
   const int failed = SaveInChild(other, 100, true, errors);
-  ASSERT_TRUE(WIFEXITED(failed));
+  ASSERT_TRUE(WIFEXITED(failed)) << "killed by signal " << (WIFSIGNALED(failed) ? WTERMSIG(failed) : 0);
+  EXPECT_EQ(WEXITSTATUS(failed), 0) << "the window title shows the failed save";
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_NE(errors.find("not saved"), std::string::npos) << errors;
+  EXPECT_NE(errors.find(std::strerror(EFBIG)), std::string::npos) << errors;
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
       << "the temporary file is cleaned up";
 
+  // A save killed halfway, here by the size signal without the game's
+  // start-up, leaves the old file too.
   errors.clear();
   const int killed = SaveInChild(other, 100, false, errors);
   ASSERT_TRUE(WIFSIGNALED(killed));
