@@ -17,6 +17,8 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "media/media.h"
@@ -224,9 +226,20 @@ struct MixFigures {
   double seamDrop = 0, insideDrop = 0;  // looped tunes: LU from the last 3 s to the first, and the largest inside
 };
 
+// The file's first line names its twelve columns, behind a "#"; without
+// that header no figures are read.
 std::map<int, MixFigures> ReadMixFigures() {
   std::map<int, MixFigures> out;
   std::ifstream in(WIMBOLT_MEDIA_FIGURES);
+  std::string header;
+  std::getline(in, header);
+  std::istringstream names(header);
+  std::vector<std::string> columns;
+  for (std::string name; names >> name;) columns.push_back(name);
+  if (columns.size() != 13 || columns[0] != "#" || columns[1] != "sound" || columns[2] != "volume") {
+    ADD_FAILURE() << "the first line of " << WIMBOLT_MEDIA_FIGURES << " is not the column header: " << header;
+    return out;
+  }
   int n;
   MixFigures f;
   while (in >> n >> f.volume >> f.integrated >> f.loudest >> f.melody >> f.rest >> f.melodyLow >> f.below250 >>

@@ -107,12 +107,19 @@ Figures Measure(int n, const std::vector<float>& pcm, int channels, const std::v
   return f;
 }
 
+// The column names of mix.txt: LUFS at play volume, LU for differences,
+// shares of the energy for the bands.
+constexpr char kFiguresHeader[] =
+    "# sound volume integrated_lufs loudest_400ms_lufs melody_lufs rest_lufs melody_weakest_tenth_lu "
+    "share_below_250hz share_500hz_to_3khz share_above_3khz seam_drop_lu largest_drop_inside_lu";
+
 // Prints the figures of every sound measured and writes them to DIR/mix.txt,
 // one line a sound: number, volume, integrated and loudest-400-ms loudness,
 // melody and rest (tunes), the melody's weakest tenth against the rest, band shares under 250 Hz, 0.5-3 kHz,
 // above 3 kHz, and for a looped tune the short-term drop at its seam and the largest inside it (0 0 otherwise).
 void ReportFigures(const std::string& dir) {
-  std::string text;
+  // The file's first line names its columns, as the printed table's does.
+  std::string text = std::string(kFiguresHeader) + "\n";
   char line[240];
   Report("sound  vol  LUFS at play volume: whole, loudest 400 ms  melody-rest (weakest tenth)  <250Hz 0.5-3kHz >3kHz"
          "  seam drop (largest inside)");
