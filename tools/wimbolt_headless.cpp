@@ -196,7 +196,9 @@ int main(int argc, char** argv) {
     if (options.frameLimit > 0 && frame > options.frameLimit)
       Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());
   if (!wimbolt::ConfigureHeadless(options)) {
-    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s\n", options.tracePath.c_str());
+    const int error = errno;
+    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s: %s\n", options.tracePath.c_str(),
+                 std::strerror(error));
     return 1;
   }
   wimbolt::RunGame();
