@@ -1,5 +1,5 @@
 // The test driver's files: what it says and how it ends when one cannot be
-// written.
+// written, and when one path is given for two of them.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ Outcome RunDriver(const std::string& folder, const std::vector<std::string>& arg
   return o;
 }
 
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // With the size signal ignored, a write past the file-size limit fails with
 // EFBIG; the run ends with exit 1 and says so. The trace's records are
 // buffered: the write that fails is one of a record's, not the last one.
@@ -127,6 +133,68 @@ TEST(TestDriver, AFileThatCannotBeMadeIsNamedWithTheReason) {
     EXPECT_TRUE(o.ExitedWith(1)) << c.message << ": " << o;
     EXPECT_NE(o.output.find("wimbolt-headless: " + c.message + "\n"), std::string::npos) << o;
   }
+  fs::remove_all(dir);
+}
+
+// Two of the run's files (key script, trace, shots) on one path would write
+// one over the other, or over the key script; so would one of them named
+// like a picture in the sprite dump's folder. Paths count as one by the
+// file they lead to, there or yet to be made.
+TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
+  const std::string dir = test::MakeTempDir();
+  std::ofstream(dir + "/keys.txt") << "1 SPACE\n";
+  std::ofstream(dir + "/old.png") << "old";
+  fs::create_symlink("old.png", dir + "/soft.png");
+  fs::create_hard_link(dir + "/old.png", dir + "/hard.png");
+  fs::create_symlink("new.png", dir + "/dangling.png");
+  fs::create_symlink(".", dir + "/here");
+  fs::create_directory(dir + "/dump");
+  std::ofstream(dir + "/dump/12.png") << "1 A\n";
+  fs::create_symlink("../old.png", dir + "/dump/7.png");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string path;  // the path named again
+  };
+  const Case cases[] = {
+      {{"--trace", "t", "--shot", "3:t"}, "t"},
+      {{"--shot", "2:s.png", "--shot", "3:s.png"}, "s.png"},
+      {{"--keys", "keys.txt", "--trace", "keys.txt"}, "keys.txt"},
+      {{"--trace", "keys.txt", "--keys", "keys.txt"}, "keys.txt"},
+      {{"--keys", "keys.txt", "--shot", "2:keys.txt"}, "keys.txt"},
+      {{"--trace", "t", "--shot", "3:./t"}, "./t"},
+      {{"--trace", dir + "/t", "--shot", "3:t"}, "t"},
+      {{"--trace", "t", "--shot", "3:here/t"}, "here/t"},
+      {{"--shot", "2:old.png", "--shot", "3:soft.png"}, "soft.png"},
+      {{"--shot", "2:old.png", "--trace", "hard.png"}, "hard.png"},
+      {{"--keys", "keys.txt", "--trace", "here/keys.txt"}, "here/keys.txt"},
+      {{"--trace", "new.png", "--shot", "2:dangling.png"}, "dangling.png"},
+      {{"--dump-sprites", "dump", "--trace", "dump/5.png"}, "dump/5.png"},
+      {{"--trace", "here/dump/5.png", "--dump-sprites", "dump"}, "here/dump/5.png"},
+      {{"--dump-sprites", "dump", "--keys", "dump/12.png"}, "dump/12.png"},
+      {{"--dump-sprites", "dump", "--trace", "hard.png"}, "hard.png"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--frames", "3"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Outcome o = RunDriver(dir, arguments);
+    EXPECT_TRUE(o.ExitedWith(2)) << c.path << ": " << o;
+    EXPECT_NE(o.output.find(c.path + " is a file the run already"), std::string::npos) << c.path << ": " << o;
+  }
+  // Nothing was written.
+  EXPECT_EQ(Contents(dir + "/keys.txt"), "1 SPACE\n");
+  EXPECT_EQ(Contents(dir + "/old.png"), "old");
+  EXPECT_EQ(Contents(dir + "/dump/12.png"), "1 A\n");
+  EXPECT_FALSE(fs::exists(dir + "/t"));
+  EXPECT_FALSE(fs::exists(dir + "/new.png"));
+  EXPECT_FALSE(fs::exists(dir + "/dump/5.png"));
+
+  // Files of their own still run, a dump folder's file with no picture's
+  // name among them.
+  const Outcome good = RunDriver(dir, {"--frames", "3", "--keys", "keys.txt", "--trace", "t", "--shot", "2:t.png",
+                                       "--shot", "3:dump/notes.png"});
+  EXPECT_TRUE(good.ExitedWith(0)) << good;
+  const Outcome dump = RunDriver(dir, {"--dump-sprites", "dump", "--trace", "dump/5.jsonl"});
+  EXPECT_TRUE(dump.ExitedWith(0)) << dump;
   fs::remove_all(dir);
 }
 
