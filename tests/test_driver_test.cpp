@@ -1,5 +1,6 @@
 // The test driver's files: what it says and how it ends when one cannot be
-// written, and when one path is given for two of them.
+// written, when one path is given for two of them, and when a key script
+// line is refused.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -195,6 +196,45 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
   EXPECT_TRUE(good.ExitedWith(0)) << good;
   const Outcome dump = RunDriver(dir, {"--dump-sprites", "dump", "--trace", "dump/5.jsonl"});
   EXPECT_TRUE(dump.ExitedWith(0)) << dump;
+  fs::remove_all(dir);
+}
+
+// A refused key script line is shown with every byte that is not printable
+// ASCII escaped, and a long one is cut, so the message cannot drive the
+// terminal it is shown on.
+TEST(TestDriver, ARefusedKeyScriptLineIsShownEscapedAndShort) {
+  const std::string dir = test::MakeTempDir();
+  struct Case {
+    std::string line;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"1 A\x01" "B", R"("1 A\x01B")"},
+      {"1 a\tb", R"("1 a\tb")"},
+      {"1 A\x7f", R"("1 A\x7f")"},
+      {"1 \x1b[2J\x1b]0;title\x07", R"("1 \x1b[2J\x1b]0;title\x07")"},
+      {std::string("1 A\0B", 5), R"("1 A\x00B")"},
+      {"1 A\rB", R"("1 A\rB")"},
+      {"１ A", R"("\xef\xbc\x91 A")"},
+      {"1 \xc2\x9b" "2J", R"("1 \xc2\x9b2J")"},
+      {"1 \"A\\", R"("1 \"A\\")"},
+      {"1 " + std::string(78, 'X'), "\"1 " + std::string(78, 'X') + "\""},
+      {"1 " + std::string(200, 'X'), "\"1 " + std::string(75, 'X') + "...\""},
+      {"1 " + std::string(100, '\x01'), "\"1 " + [] {
+         std::string s;
+         for (int i = 0; i < 18; ++i) s += "\\x01";
+         return s;
+       }() + "...\""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir + "/keys.txt", std::ios::binary) << "1 SPACE\n" << c.line << "\n";
+    const Outcome o = RunDriver(dir, {"--frames", "3", "--keys", "keys.txt"});
+    EXPECT_TRUE(o.ExitedWith(2)) << c.shown << ": " << o;
+    EXPECT_NE(o.output.find("bad key script line 2 (FROM[-TO] KEY[+KEY...]): " + c.shown + "\n"), std::string::npos)
+        << c.shown << ": " << o;
+    for (unsigned char b : o.output)
+      ASSERT_TRUE(b == '\n' || (b >= 0x20 && b < 0x7f)) << c.shown << ": byte " << int(b) << " in " << o;
+  }
   fs::remove_all(dir);
 }
 

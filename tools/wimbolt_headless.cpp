@@ -160,6 +160,29 @@ void CheckFilesApart(const std::vector<RunFile>& files, const char* dumpDir) {
   }
 }
 
+// A line of the key script as a message shows it: in quotes, printable ASCII
+// as it is and every other byte escaped (\t, \r, \xNN), so that no byte of
+// the file reaches the terminal raw; a line longer than 80 characters so
+// shown is cut, with "..." to say so.
+std::string Quoted(const std::string& line) {
+  constexpr size_t kMostShown = 80;
+  std::string shown;
+  size_t cut = 0;  // where a cut line ends: after the last whole byte that leaves room for "..."
+  for (const unsigned char c : line) {
+    if (shown.size() > kMostShown) break;
+    char piece[8];
+    if (c == '\t') std::snprintf(piece, sizeof piece, "\\t");
+    else if (c == '\r') std::snprintf(piece, sizeof piece, "\\r");
+    else if (c == '"' || c == '\\') std::snprintf(piece, sizeof piece, "\\%c", c);
+    else if (c < 0x20 || c >= 0x7f) std::snprintf(piece, sizeof piece, "\\x%02x", c);
+    else std::snprintf(piece, sizeof piece, "%c", c);
+    shown += piece;
+    if (shown.size() <= kMostShown - 3) cut = shown.size();
+  }
+  if (shown.size() > kMostShown) shown = shown.substr(0, cut) + "...";
+  return '"' + shown + '"';
+}
+
 // The key script: a regular file of at most 1 MiB, read whole.
 constexpr size_t kMaxKeyScriptBytes = 1 << 20;
 
@@ -216,7 +239,8 @@ int main(int argc, char** argv) {
         if (line.back() == '\r') line.pop_back();
         wimbolt::HeadlessKeyRange range;
         if (!wimbolt::ParseKeyScriptLine(line, range))
-          Usage(("bad key script line " + std::to_string(lineNumber) + " (FROM[-TO] KEY[+KEY...]): " + line)
+          Usage(("bad key script line " + std::to_string(lineNumber) + " (FROM[-TO] KEY[+KEY...]): " +
+                 Quoted(line))
                     .c_str());
         options.keys.push_back(range);
       }
