@@ -23,7 +23,7 @@ struct HeadlessOptions {
   bool recordDraws = false;            // keep every sprite draw for TakeHeadlessDraws
 };
 
-// False when the trace file cannot be opened for writing.
+// False, with errno saying why, when the trace file cannot be opened for writing.
 bool ConfigureHeadless(const HeadlessOptions& options);
 // Parses one key-script line "FROM[-TO] KEY[+KEY...]"; false when malformed.
 bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out);

@@ -1,8 +1,10 @@
 // The headless backend: the same game with no display, keys from a script,
 // a fixed random seed, no sleeping, and a per-frame trace for the tests.
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ int presented = 0;
 int64_t sleptMs = 0;
 const char* runningScreen = "";
 std::FILE* trace = nullptr;
+int traceError = 0;  // errno of the trace's first failed write, 0 while none failed
 std::vector<HeadlessDraw> draws;  // the draw record, while options.recordDraws
 
 // The record of the frame pass under way.
@@ -65,7 +68,9 @@ void FlushRecord() {
   line += ",\"sleeps\":[" + recordSleeps + "],\"sounds\":[" + recordSounds + "]";
   if (options.stateJson) line += "," + options.stateJson();
   line += "}\n";
-  std::fputs(line.c_str(), trace);
+  // A record goes into the stream's buffer; a write of that buffer may fail
+  // in any record's fputs, and the first failure's reason is the one told.
+  if (std::fputs(line.c_str(), trace) == EOF && traceError == 0) traceError = errno;
   recordSleeps.clear();
   recordSounds.clear();
 }
@@ -76,6 +81,7 @@ bool ConfigureHeadless(const HeadlessOptions& o) {
   options = o;
   draws.clear();
   if (trace) std::fclose(trace);
+  traceError = 0;
   trace = options.tracePath.empty() ? nullptr : CreateOutputFile(options.tracePath);
   return options.tracePath.empty() || trace != nullptr;
 }
@@ -162,8 +168,9 @@ void BackendPresent(const uint32_t*) {
   auto shot = options.shots.find(presented);
   if (shot != options.shots.end() && !WriteFramePng(shot->second)) {
     // A test that asked for a picture must not pass without it.
-    std::fprintf(stderr, "wimbolt-headless: cannot write the shot of frame %d to %s\n", presented,
-                 shot->second.c_str());
+    const int error = errno;
+    std::fprintf(stderr, "wimbolt-headless: cannot write the shot of frame %d to %s: %s\n", presented,
+                 shot->second.c_str(), std::strerror(error));
     std::exit(1);
   }
   recordPending = true;
@@ -195,12 +202,16 @@ void BackendShutDown() {
   FlushRecord();
   bool traceFailed = false;
   if (trace != nullptr) {
-    traceFailed = std::ferror(trace) != 0;
-    traceFailed = std::fclose(trace) != 0 || traceFailed;
+    traceFailed = std::ferror(trace) != 0 || traceError != 0;
+    if (std::fclose(trace) != 0) {
+      traceFailed = true;
+      if (traceError == 0) traceError = errno;
+    }
   }
   trace = nullptr;
   if (traceFailed) {
-    std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed\n", options.tracePath.c_str());
+    std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed: %s\n", options.tracePath.c_str(),
+                 std::strerror(traceError != 0 ? traceError : EIO));
     std::exit(1);
   }
 }

@@ -164,9 +164,11 @@ void ShutDownPlatform();
 namespace wimbolt {
 // A file the test driver writes (trace, PNG captures): a regular file,
 // emptied, or a new one. Anything else in its place, such as a named pipe or
-// a device, gives null rather than a wait or a write into it.
+// a device, gives null rather than a wait or a write into it. errno says why
+// it gives null (EINVAL for a file that is not a regular one).
 std::FILE* CreateOutputFile(const std::string& path);
-// PNG captures, for the test driver.
+// PNG captures, for the test driver; false, with errno saying why, when the
+// file cannot be made or written (and, for a sprite, when it does not exist).
 bool WriteFramePng(const std::string& path);
 bool WriteSpritePng(int n, const std::string& path);
 // The screen the game is running, for the test driver's trace.

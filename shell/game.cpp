@@ -1,6 +1,8 @@
 // Program start-up, the screen flow and shutdown.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -33,15 +35,18 @@ ScreenId RunScreen(ScreenId id) {
   return QuitProgram;
 }
 
-// Writes every sprite as DIR/NUMBER.png, creating the folder; false when
-// the folder or a picture cannot be written.
-bool DumpSprites(const char* dir) {
+// Writes every sprite as DIR/NUMBER.png, creating the folder; empty when
+// all is written, else why the folder or a picture (named) cannot be.
+std::string DumpSprites(const char* dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  bool ok = !error;
-  for (int n = 0; n < kMaxSpriteNumber && ok; ++n)
-    if (SpriteExists(n)) ok = WriteSpritePng(n, std::string(dir) + "/" + std::to_string(n) + ".png");
-  return ok;
+  if (error) return error.message();
+  for (int n = 0; n < kMaxSpriteNumber; ++n) {
+    if (!SpriteExists(n)) continue;
+    const std::string name = std::to_string(n) + ".png";
+    if (!WriteSpritePng(n, std::string(dir) + "/" + name)) return name + ": " + std::strerror(errno);
+  }
+  return "";
 }
 
 }  // namespace
@@ -91,8 +96,9 @@ void RunGame() {
   ScreenId screen = TitleScreen;
   if (testEntry.dumpSprites) {
     EnterTitleWithoutMenu();
-    if (!DumpSprites(testEntry.dumpDir)) {
-      std::fprintf(stderr, "wimbolt-headless: cannot write the sprites to %s\n", testEntry.dumpDir);
+    if (const std::string problem = DumpSprites(testEntry.dumpDir); !problem.empty()) {
+      std::fprintf(stderr, "wimbolt-headless: cannot write the sprites to %s: %s\n", testEntry.dumpDir,
+                   problem.c_str());
       ShutDownSubsystems();
       std::exit(1);
     }

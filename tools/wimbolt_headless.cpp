@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "shell/screens.h"
@@ -47,12 +48,18 @@ T Number(const char* text, const char* option, T min, T max) {
   return v;
 }
 
+// The folder a path names its file in, and the file's name there.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 // A file the run will write: its folder must exist and take new files, and
 // the path must name a new file or a regular file that can be written; a
 // named pipe or a device would block the run or swallow its output.
 void CheckWritable(const std::string& path, const char* option) {
-  const size_t slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string dir = FolderOf(path);
   const std::string what = std::string("cannot write ") + option + " file " + path;
   struct stat st, folder;
   if (path.empty() || path.back() == '/' || stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
@@ -62,26 +69,118 @@ void CheckWritable(const std::string& path, const char* option) {
     Usage((what + ": not a new or writable regular file").c_str());
 }
 
+// A name the sprite dump gives its pictures: NUMBER.png.
+bool PictureName(const std::string& name) {
+  const size_t dot = name.find('.');
+  return dot != 0 && dot != std::string::npos && name.substr(dot) == ".png" &&
+         name.find_first_not_of("0123456789") == dot;
+}
+
+// Calls f(name) for each entry of the dump's folder named like a picture.
+template <typename F>
+void ForEachPicture(const std::string& dir, F f) {
+  DIR* folder = opendir(dir.c_str());
+  if (folder == nullptr) return;
+  while (const dirent* entry = readdir(folder))
+    if (PictureName(entry->d_name)) f(std::string(entry->d_name));
+  closedir(folder);
+}
+
 // The sprite dump's folder: a folder or a new path, with no picture name in
 // it taken by anything but a regular file.
 void CheckDumpFolder(const std::string& dir) {
   struct stat st;
   if (stat(dir.c_str(), &st) != 0) return;  // made by the dump
   if (!S_ISDIR(st.st_mode)) Usage(("--dump-sprites " + dir + " is not a folder").c_str());
-  DIR* folder = opendir(dir.c_str());
-  if (folder == nullptr) return;  // the dump says it cannot write there
-  while (const dirent* entry = readdir(folder)) {
-    const std::string name = entry->d_name;
-    const size_t dot = name.find('.');
-    if (dot == 0 || dot == std::string::npos || name.substr(dot) != ".png" ||
-        name.find_first_not_of("0123456789") != dot)
-      continue;
+  // A folder that cannot be read: the dump says it cannot write there.
+  ForEachPicture(dir, [&](const std::string& name) {
     struct stat picture;
     if (stat((dir + "/" + name).c_str(), &picture) == 0 && !S_ISREG(picture.st_mode))
       Usage(("cannot write --dump-sprites file " + dir + "/" + name + ": not a new or writable regular file")
                 .c_str());
+  });
+}
+
+// The file a path leads to: a file that is there by its device and inode,
+// one yet to be made by its folder's device and inode and its name there,
+// after any symbolic links in the path's last part (a path whose folder is
+// not there either is kept as it is written).
+struct Where {
+  bool there = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::string name;
+  bool operator==(const Where&) const = default;
+};
+
+Where Locate(std::string path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) return {true, st.st_dev, st.st_ino, ""};
+  char target[PATH_MAX];
+  for (int links = 0; links < 40; ++links) {
+    const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+    if (n < 0) break;
+    target[n] = '\0';
+    path = target[0] == '/' ? std::string(target) : FolderOf(path) + "/" + target;
   }
-  closedir(folder);
+  if (stat(FolderOf(path).c_str(), &st) == 0) return {false, st.st_dev, st.st_ino, NameOf(path)};
+  return {false, 0, 0, path};
+}
+
+// A file the run reads or writes, as the command line gives it.
+struct RunFile {
+  std::string shown;  // the option and its value
+  std::string path;
+};
+
+// Each file of the run is one of its own: two of them on one file would
+// write one over the other or over the key script, and so would one on a
+// picture of the sprite dump (one there, or a new one in its folder).
+void CheckFilesApart(const std::vector<RunFile>& files, const char* dumpDir) {
+  std::vector<Where> places;
+  for (const RunFile& file : files) {
+    const Where place = Locate(file.path);
+    for (size_t i = 0; i < places.size(); ++i)
+      if (places[i] == place)
+        Usage((file.shown + " is a file the run already uses, as " + files[i].shown).c_str());
+    places.push_back(place);
+  }
+  if (dumpDir == nullptr) return;
+  const std::string dir = dumpDir;
+  const Where folder = Locate(dir);
+  if (!folder.there) return;  // a folder yet to be made holds none of them
+  std::vector<Where> pictures;
+  ForEachPicture(dir, [&](const std::string& name) { pictures.push_back(Locate(dir + "/" + name)); });
+  for (size_t i = 0; i < files.size(); ++i) {
+    const Where& place = places[i];
+    bool taken = !place.there && place.dev == folder.dev && place.ino == folder.ino && PictureName(place.name);
+    for (const Where& picture : pictures) taken = taken || picture == place;
+    if (taken)
+      Usage((files[i].shown + " is a file the run already uses, as a picture of --dump-sprites " + dir).c_str());
+  }
+}
+
+// A line of the key script as a message shows it: in quotes, printable ASCII
+// as it is and every other byte escaped (\t, \r, \xNN), so that no byte of
+// the file reaches the terminal raw; a line longer than 80 characters so
+// shown is cut, with "..." to say so.
+std::string Quoted(const std::string& line) {
+  constexpr size_t kMostShown = 80;
+  std::string shown;
+  size_t cut = 0;  // where a cut line ends: after the last whole byte that leaves room for "..."
+  for (const unsigned char c : line) {
+    if (shown.size() > kMostShown) break;
+    char piece[8];
+    if (c == '\t') std::snprintf(piece, sizeof piece, "\\t");
+    else if (c == '\r') std::snprintf(piece, sizeof piece, "\\r");
+    else if (c == '"' || c == '\\') std::snprintf(piece, sizeof piece, "\\%c", c);
+    else if (c < 0x20 || c >= 0x7f) std::snprintf(piece, sizeof piece, "\\x%02x", c);
+    else std::snprintf(piece, sizeof piece, "%c", c);
+    shown += piece;
+    if (shown.size() <= kMostShown - 3) cut = shown.size();
+  }
+  if (shown.size() > kMostShown) shown = shown.substr(0, cut) + "...";
+  return '"' + shown + '"';
 }
 
 // The key script: a regular file of at most 1 MiB, read whole.
@@ -117,6 +216,7 @@ int main(int argc, char** argv) {
   wimbolt::HeadlessOptions options;
   options.stateJson = wimbolt::StateBlockJson;
   std::set<std::string> given;
+  std::vector<RunFile> files;  // key script, trace and shots
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -128,7 +228,9 @@ int main(int argc, char** argv) {
     if (arg == "--seed") {
       options.seed = Number<uint64_t>(value(), "--seed", 0, UINT64_MAX);
     } else if (arg == "--keys") {
-      std::istringstream in(ReadKeyScript(value()));
+      const char* path = value();
+      files.push_back({arg + " " + path, path});
+      std::istringstream in(ReadKeyScript(path));
       std::string line;
       int lineNumber = 0;
       while (std::getline(in, line)) {
@@ -137,7 +239,8 @@ int main(int argc, char** argv) {
         if (line.back() == '\r') line.pop_back();
         wimbolt::HeadlessKeyRange range;
         if (!wimbolt::ParseKeyScriptLine(line, range))
-          Usage(("bad key script line " + std::to_string(lineNumber) + " (FROM[-TO] KEY[+KEY...]): " + line)
+          Usage(("bad key script line " + std::to_string(lineNumber) + " (FROM[-TO] KEY[+KEY...]): " +
+                 Quoted(line))
                     .c_str());
         options.keys.push_back(range);
       }
@@ -146,6 +249,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--trace") {
       options.tracePath = value();
       CheckWritable(options.tracePath, "--trace");
+      files.push_back({arg + " " + options.tracePath, options.tracePath});
     } else if (arg == "--shot") {
       const std::string shot = value();
       const size_t colon = shot.find(':');
@@ -155,6 +259,7 @@ int main(int argc, char** argv) {
       const int frame = int(Number<int>(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX));
       if (!options.shots.emplace(frame, file).second)
         Usage(("--shot " + std::to_string(frame) + " is given twice").c_str());
+      files.push_back({arg + " " + shot, file});
     } else if (arg == "--start-level") {
       wimbolt::testEntry.level = int(Number<int>(value(), "--start-level", 1, 20));
     } else if (arg == "--start-score") {
@@ -195,8 +300,11 @@ int main(int argc, char** argv) {
   for (const auto& [frame, file] : options.shots)
     if (options.frameLimit > 0 && frame > options.frameLimit)
       Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());
+  CheckFilesApart(files, entry.dumpSprites ? entry.dumpDir : nullptr);
   if (!wimbolt::ConfigureHeadless(options)) {
-    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s\n", options.tracePath.c_str());
+    const int error = errno;
+    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s: %s\n", options.tracePath.c_str(),
+                 std::strerror(error));
     return 1;
   }
   wimbolt::RunGame();

@@ -28,21 +28,29 @@ void CloseCurrent() {
   file = nullptr;
 }
 
-// Opens path with the flags given and keeps it only when it is a regular file.
+// Opens path with the flags given and keeps it only when it is a regular
+// file; null with errno set otherwise (EINVAL for a file of another kind).
 std::FILE* OpenRegular(const std::string& path, int flags, const char* mode) {
   int fd;
   do fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    const int error = known ? EINVAL : errno;
     close(fd);
+    errno = error;
     return nullptr;
   }
   // Back to blocking writes and reads: a regular file never waits long.
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* f = fdopen(fd, mode);
-  if (!f) close(fd);
+  if (!f) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+  }
   return f;
 }
 
@@ -103,7 +111,9 @@ void WriteTextLine(const Text& text) {
 std::FILE* CreateOutputFile(const std::string& path) {
   std::FILE* out = OpenRegular(path, O_WRONLY | O_CREAT, "wb");
   if (out && ftruncate(fileno(out), 0) != 0) {
+    const int error = errno;
     std::fclose(out);
+    errno = error;
     out = nullptr;
   }
   return out;

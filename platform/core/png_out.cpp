@@ -1,6 +1,7 @@
 // PNG captures of the frame and of sprites (test driver and sprite dump).
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -19,7 +20,11 @@ bool WritePng(const std::string& path, int w, int h, bool alpha, const std::vect
   std::FILE* out = CreateOutputFile(path);
   if (out == nullptr) return false;
   const bool written = png_image_write_to_stdio(&image, out, 0, pixels.data(), 0, nullptr) != 0;
-  return std::fclose(out) == 0 && written;
+  // The reason of the first failure: a write in the picture, or else the close.
+  const int writeError = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (!written) errno = writeError;
+  return written && closed;
 }
 
 bool WriteFramePng(const std::string& path) {
