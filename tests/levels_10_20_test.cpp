@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -19,42 +18,30 @@
 #include "platform/platform.h"
 #include "shell/registry.h"
 #include "tests/support/driver.h"
+#include "tests/support/level_player.h"
 #include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
 namespace {
 
+using test::HeroRules;
+using test::HeroSlots;
+using test::HeroState;
+using test::Key;
+using test::kKeyName;
+using test::Ladders;
+using test::PlayLevelToItsEnd;
+using test::Row;
 using test::RunHeadless;
 using test::RunOptions;
 using test::RunResult;
-
-const LevelLayout& Row(int n) {
-  const LevelLayout* row = FindLevelLayout(n);
-  EXPECT_NE(row, nullptr) << "level " << n;
-  return *row;
-}
+using enum test::Key;
 
 int SpriteWidthOf(int number) {
   for (size_t i = 0; i < kSpriteRowCount; ++i)
     if (kSpriteRows[i].number == number) return kSpriteRows[i].width;
   ADD_FAILURE() << "no sprite " << number;
   return 0;
-}
-
-int HeroSlot(int x) { return (x + 1) / 3 * 3; }  // nearest multiple of 3
-
-std::vector<LadderSlot> Ladders(const LevelLayout& row) {
-  std::vector<LadderSlot> out;
-  for (const LadderSlot& l : row.ladders)
-    if (l.band != 0) out.push_back(l);
-  return out;
-}
-
-std::set<int> HeroSlots(const LevelLayout& row, int band) {
-  std::set<int> s;
-  for (const LadderSlot& l : Ladders(row))
-    if (l.band == band && l.heroClimbs) s.insert(HeroSlot(l.x));
-  return s;
 }
 
 std::set<int> EnemySlots(const LevelLayout& row, int band) {
@@ -278,73 +265,6 @@ TEST(LevelRows, PlatformGapsHoldOneLadderEach) {
 
 // ---- the hero's rules, for reachability and route planning ------------------------
 
-struct HeroState {
-  int x = 15, y = 480, facing = 1;
-  bool operator==(const HeroState&) const = default;
-};
-enum Key { kNone, kLeft, kRight, kUp, kDown };
-const char* const kKeyName[] = {"", "LEFT", "RIGHT", "UP", "DOWN"};
-
-struct HeroRules {
-  std::set<int> slots[5];  // bands 1..4
-  int minX = 6, maxX = 753;
-  explicit HeroRules(const LevelLayout& row) : minX(row.heroMinX), maxX(row.heroMaxX) {
-    for (int b = 1; b <= 4; ++b) slots[b] = HeroSlots(row, b);
-  }
-  bool Foot(int floor, int x) const { return floor < 4 && slots[floor + 1].count(x) != 0; }
-
-  // One frame of the hero's rules with one key held.
-  HeroState Step(HeroState h, Key k) const {
-    static const int kFloorY[5] = {480, 387, 294, 198, 105};
-    static const int kUpMin[5] = {0, 388, 295, 200, 106}, kUpMax[5] = {0, 480, 479, 385, 291};
-    static const int kDownMin[5] = {0, 386, 292, 198, 104}, kDownMax[5] = {0, 478, 384, 291, 196};
-    for (int f = 0; f < 5; ++f) {
-      if (h.y == kFloorY[f]) {
-        if (k == kRight && !Foot(f, h.x) && h.x <= maxX) h.facing = 1, h.x += 3;
-        if (k == kLeft && !Foot(f, h.x) && h.x >= minX) h.facing = 2, h.x -= 3;
-        if (k == kRight && Foot(f, h.x) && h.facing == 2) h.x += 3;
-        if (k == kLeft && Foot(f, h.x) && h.facing == 1) h.x -= 3;
-      }
-      if (f == 4) break;
-      const int b = f + 1;
-      if (k == kUp && slots[b].count(h.x) && h.y >= kUpMin[b] && h.y <= kUpMax[b]) h.y -= 3;
-      if (k == kDown && slots[b].count(h.x) && h.y >= kDownMin[b] && h.y <= kDownMax[b]) h.y += 3;
-    }
-    return h;
-  }
-
-  static int Index(const HeroState& h) { return (h.x / 3) * 256 * 2 + (h.y / 3) * 2 + (h.facing - 1); }
-
-  // Shortest key sequence from `from` to a state that `goal` accepts; empty
-  // when none is found (or when `from` already is one).
-  template <class Goal>
-  std::vector<Key> Route(const HeroState& from, Goal goal) const {
-    std::vector<int> parent(300 * 256 * 2, -1);
-    std::vector<Key> how(parent.size(), kNone);
-    std::deque<HeroState> queue{from};
-    parent[Index(from)] = Index(from);
-    while (!queue.empty()) {
-      const HeroState h = queue.front();
-      queue.pop_front();
-      if (goal(h) && !(h == from)) {
-        std::vector<Key> keys;
-        for (int i = Index(h); i != Index(from); i = parent[i]) keys.push_back(how[i]);
-        std::reverse(keys.begin(), keys.end());
-        return keys;
-      }
-      for (Key k : {kLeft, kRight, kUp, kDown}) {
-        const HeroState next = Step(h, k);
-        const int i = Index(next);
-        if (parent[i] != -1) continue;
-        parent[i] = Index(h);
-        how[i] = k;
-        queue.push_back(next);
-      }
-    }
-    return {};
-  }
-};
-
 // The hero can stand at the foot and at the top of every ladder he climbs,
 // and every ladder on an enemy's list lies on that enemy's 2-px grid, in
 // every level.
@@ -468,76 +388,6 @@ TEST(LateLevelPlay, ClimbsTakeTheirFrames) {
 }
 
 
-HeroState HeroOf(const test::Json& record) {
-  return HeroState{record["heroX"].Int(), record["heroY"].Int(), record["heroFacing"].Int()};
-}
-
-bool TouchesApple(const HeroState& h, int ax, int ay) {
-  return ax < h.x + 48 && h.x < ax + 25 && ay < h.y + 42 && h.y < ay + 25;
-}
-
-std::vector<std::string> ScriptOf(const std::vector<Key>& keys) {
-  std::vector<std::string> lines;
-  for (size_t f = 0; f < keys.size(); ++f)
-    if (keys[f] != kNone) lines.push_back(std::to_string(f + 1) + " " + kKeyName[keys[f]]);
-  return lines;
-}
-
-// Where the enemies stand after frame f, for the frames in which that is
-// known: they go their own way whatever the hero does, until he is caught.
-struct EnemyTrack {
-  int first = 1, last = 0;
-  std::vector<std::array<std::pair<int, int>, 5>> at;
-  bool Catches(const HeroState& h, int f) const {
-    if (f < first || f > last) return false;
-    for (auto [ex, ey] : at[size_t(f - first)])
-      if (ex + 8 < h.x + 48 && h.x < ex + 56 && ey + 10 < h.y + 42 && h.y < ey + 52) return true;
-    return false;
-  }
-};
-
-// The quickest keys from `from` after frame `t0` to a place that `goal`
-// accepts, keeping clear of the enemies where their way is known.
-template <class Goal>
-std::vector<Key> RouteAvoiding(const HeroRules& rules, const HeroState& from, int t0,
-                               const EnemyTrack& enemies, Goal goal) {
-  struct Step {
-    int parent;
-    Key key;
-    HeroState state;
-  };
-  std::vector<std::vector<Step>> layers{{Step{-1, kNone, from}}};
-  std::set<int> seenAfterKnown;
-  for (int t = t0 + 1; t <= t0 + 3000; ++t) {
-    const bool known = t <= enemies.last;
-    std::set<int> seen;
-    std::vector<Step> next;
-    const std::vector<Step>& layer = layers.back();
-    for (int i = 0; i < int(layer.size()); ++i) {
-      for (Key k : {kNone, kLeft, kRight, kUp, kDown}) {
-        const HeroState h = rules.Step(layer[size_t(i)].state, k);
-        if (known && enemies.Catches(h, t)) continue;
-        std::set<int>& dedup = known ? seen : seenAfterKnown;
-        if (!dedup.insert(HeroRules::Index(h)).second) continue;
-        next.push_back(Step{i, k, h});
-        if (goal(h)) {
-          std::vector<Key> keys;
-          layers.push_back(next);
-          for (int l = int(layers.size()) - 1, j = int(next.size()) - 1; l > 0; --l) {
-            keys.push_back(layers[size_t(l)][size_t(j)].key);
-            j = layers[size_t(l)][size_t(j)].parent;
-          }
-          std::reverse(keys.begin(), keys.end());
-          return keys;
-        }
-      }
-    }
-    if (next.empty()) return rules.Route(from, goal);  // boxed in: take the plain way
-    layers.push_back(std::move(next));
-  }
-  return {};
-}
-
 // ---- bonus runners ---------------------------------------------------------------
 
 // True when every pixel of `glyph` shows, as drawn untinted at full
@@ -634,101 +484,6 @@ TEST(LateLevelPlay, RunnerValuesAndTheirPopups) {
     EXPECT_EQ(catches, wanted) << "too few runners on the bottom row";
   }
   EXPECT_GE(valuesSeen.size(), 2u) << "the kinds never vary";
-}
-
-// Plays `level` to its end: the hero is steered from apple to apple on the
-// quickest ways his rules allow, around the enemies as far as their way is
-// known from the last run; where an enemy still catches him the rest is
-// planned again from where the game put him. The last apple waits for a
-// fully faded-in playfield. `r` is the run with 100 frames after the plan,
-// `last` the frame in which the last apple went.
-void PlayLevelToItsEnd(int level, int seed, RunResult& r, int& last) {
-  const HeroRules rules(Row(level));
-  std::vector<Key> keys;            // keys[f - 1] is held in frame f
-  std::vector<HeroState> expected;  // the hero after frame f
-  RunOptions o;
-  o.startLevel = level;
-  o.hasLives = true;
-  o.startLives = 23;  // the most a game holds
-  o.seed = seed;
-  bool cleared = false;
-  for (int round = 0; round < 40 && !cleared; ++round) {
-    o.keys = ScriptOf(keys);
-    o.frames = int(keys.size()) + 400;
-    r = RunHeadless(o);
-    ASSERT_EQ(int(r.frames.size()), o.frames);
-    // Where the game and the plan part, keep the frames up to there.
-    int kept = int(keys.size());
-    for (int f = 1; f <= int(keys.size()); ++f)
-      if (!(HeroOf(r.Frame(f)) == expected[size_t(f - 1)])) {
-        kept = f;
-        break;
-      }
-    keys.resize(size_t(kept));
-    expected.resize(size_t(kept));
-    for (int f = 1; f <= kept; ++f) cleared = cleared || r.Frame(f)["levelComplete"].Int() == 1;
-    if (cleared) break;
-    const test::Json& now = r.Frame(std::max(kept, 1));
-    HeroState hero = kept ? HeroOf(now) : HeroState{};
-    if (kept) expected.back() = hero;
-    int fade = kept ? now["playfieldFade"].Int() : 0;
-
-    EnemyTrack enemies;
-    enemies.first = kept + 1;
-    const int lives = now["livesLeft"].Int();
-    for (int f = kept + 1; f <= o.frames && r.Frame(f)["livesLeft"].Int() >= lives; ++f) {
-      std::array<std::pair<int, int>, 5> at;
-      for (int k = 1; k <= 5; ++k)
-        at[size_t(k - 1)] = {r.Frame(f)["enemyX"][size_t(k)].Int(), r.Frame(f)["enemyY"][size_t(k)].Int()};
-      enemies.at.push_back(at);
-      enemies.last = f;
-    }
-    --enemies.last;  // the frame of a catch is drawn with the enemies already put back
-    if (enemies.last == o.frames - 1) ++enemies.last;
-
-    std::vector<std::pair<int, int>> apples;
-    for (int i = 1; i <= 11; ++i)
-      if (now["appleXList"][size_t(i)].Int() != 800)
-        apples.push_back({now["appleXList"][size_t(i)].Int(), now["appleYList"][size_t(i)].Int()});
-    while (!apples.empty()) {
-      auto touches = [&](const HeroState& h) {
-        for (auto [ax, ay] : apples)
-          if (TouchesApple(h, ax, ay)) return true;
-        return false;
-      };
-      // Apples count from frame 81; the last one waits for a full fade-in.
-      const int t0 = int(keys.size());
-      const int ready = std::max(81, apples.size() == 1 ? t0 + (255 - fade) / 3 : 0);
-      std::vector<Key> route;
-      for (int wait = 0;; ) {
-        route = RouteAvoiding(rules, hero, t0 + wait, enemies, touches);
-        ASSERT_FALSE(route.empty()) << "no way to the apples left";
-        const int arrival = t0 + wait + int(route.size());
-        if (arrival >= ready || wait > 400) {
-          route.insert(route.begin(), size_t(wait), kNone);
-          break;
-        }
-        wait += ready - arrival;
-      }
-      for (Key k : route) {
-        hero = rules.Step(hero, k);
-        keys.push_back(k);
-        expected.push_back(hero);
-      }
-      fade = std::min(255, fade + 3 * int(route.size()));
-      std::erase_if(apples, [&](auto a) { return TouchesApple(hero, a.first, a.second); });
-    }
-  }
-  ASSERT_TRUE(cleared) << "level " << level << " not cleared";
-
-  o.keys = ScriptOf(keys);
-  o.frames = int(keys.size()) + 100;
-  r = RunHeadless(o);
-  last = 0;
-  for (int f = 1; f <= int(r.frames.size()) && !last; ++f)
-    if (r.Frame(f)["levelComplete"].Int()) last = f;
-  ASSERT_GT(last, 0);
-  ASSERT_GE(int(r.frames.size()), last + 87);
 }
 
 // Level 20 cleared: the eleventh apple is taken on a fully faded-in
