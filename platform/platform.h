@@ -153,6 +153,11 @@ Text MakeSpaces(int n);
 bool TextEquals(const Text& a, const Text& b);
 Text FromUtf8(const std::string& s);
 std::string ToUtf8(const Text& t);
+// A file path as a message on the terminal shows it: control bytes, a
+// backslash and bytes that are not well-formed UTF-8 are escaped (\t, \n,
+// \r, \\, \xNN), so no byte of a path set from outside reaches the
+// terminal raw; letters of any script stay as they are.
+std::string ShownPath(const std::string& path);
 
 // ---- services --------------------------------------------------------------------
 // Backend start-up and release, in the order the game calls them.

@@ -146,6 +146,23 @@ TEST(Text, HelpersAndNumbers) {
   EXPECT_EQ(FromUtf8("\xC3"), u"\uFFFD");
 }
 
+// A path from the environment reaches the terminal with no byte that could
+// move the cursor, change colours or retitle the window; letters stay.
+TEST(Text, ShownPathEscapesWhatATerminalWouldActOn) {
+  struct Case { std::string path, shown; };
+  const Case cases[] = {
+      {"/home/ann/.local/share/wimbolt/Wimbolt.dat", "/home/ann/.local/share/wimbolt/Wimbolt.dat"},
+      {"/tmp/\x1b]0;owned\x07/x", "/tmp/\\x1b]0;owned\\x07/x"},
+      {"/a\tb\nc\rd\\e\x7f", "/a\\tb\\nc\\rd\\\\e\\x7f"},
+      {"/M\xC3\xBCller/\xE6\x97\xA5/\xF0\x9F\x8D\x8E", "/M\xC3\xBCller/\xE6\x97\xA5/\xF0\x9F\x8D\x8E"},
+      {"/c1\xC2\x9B" "2J", "/c1\\xc2\\x9b2J"},           // U+009B, the one-byte CSI
+      {"/bad\xFF\xC3", "/bad\\xff\\xc3"},                  // not UTF-8, cut short
+      {"/over\xC0\xAF\xE0\x80\xAF\xED\xA0\x80", "/over\\xc0\\xaf\\xe0\\x80\\xaf\\xed\\xa0\\x80"},
+      {std::string("/nul\0x", 6), "/nul\\x00x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownPath(c.path), c.shown) << c.shown;
+}
+
 TEST(Random, UniformWithBothEnds) {
   SeedRandom(7);
   int seen[6] = {};

@@ -159,4 +159,42 @@ std::string ToUtf8(const Text& t) {
   return out;
 }
 
+std::string ShownPath(const std::string& path) {
+  std::string shown;
+  const size_t n = path.size();
+  auto at = [&](size_t i) { return i < n ? (unsigned char)path[i] : 0u; };
+  for (size_t i = 0; i < n;) {
+    const unsigned c = at(i);
+    // The length of a well-formed UTF-8 sequence starting here, 0 for none;
+    // the C1 controls (U+0080 to U+009F) count as none, as they act on a
+    // terminal like the control bytes.
+    size_t length = 0;
+    const auto cont = [&](size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+      return at(i + k) >= lo && at(i + k) <= hi;
+    };
+    if (c >= 0x20 && c < 0x7f && c != '\\') length = 1;
+    else if (c == 0xC2) length = cont(1, 0xA0) ? 2 : 0;
+    else if (c >= 0xC3 && c <= 0xDF) length = cont(1) ? 2 : 0;
+    else if (c == 0xE0) length = cont(1, 0xA0) && cont(2) ? 3 : 0;
+    else if (c == 0xED) length = cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+    else if (c >= 0xE1 && c <= 0xEF) length = cont(1) && cont(2) ? 3 : 0;
+    else if (c == 0xF0) length = cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+    else if (c >= 0xF1 && c <= 0xF3) length = cont(1) && cont(2) && cont(3) ? 4 : 0;
+    else if (c == 0xF4) length = cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    if (length > 0) {
+      shown.append(path, i, length);
+      i += length;
+      continue;
+    }
+    static const char kHex[] = "0123456789abcdef";
+    if (c == '\t') shown += "\\t";
+    else if (c == '\n') shown += "\\n";
+    else if (c == '\r') shown += "\\r";
+    else if (c == '\\') shown += "\\\\";
+    else shown += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    ++i;
+  }
+  return shown;
+}
+
 }  // namespace wimbolt
