@@ -85,6 +85,13 @@ void MoveHearts() {
     if (heartYList[i] < -100) PlaceHeart(i, 3000);
 }
 
+// Enters the three typed letters with the score into the table and saves it.
+void SaveTypedEntry() {
+  InsertHallOfFameEntry(typedInitials[1] + typedInitials[2] + typedInitials[3], score);
+  SleepMs(111);
+  SaveScores();
+}
+
 }  // namespace
 
 ScreenId ShowGameEndScreen() {
@@ -110,7 +117,13 @@ ScreenId ShowGameEndScreen() {
   for (int i = 1; i <= heartCount; ++i) PlaceHeart(i, 3500);
 
   for (;;) {
-    if (PollWindowEvent() == kCloseRequest) return QuitProgram;
+    if (PollWindowEvent() == kCloseRequest) {
+      // Three letters typed are a whole entry: it is kept even when the
+      // window is closed before the screen has saved it. An entry still
+      // being typed is dropped.
+      if (lettersTyped >= 3) SaveTypedEntry();
+      return QuitProgram;
+    }
     ClearFrame(0);
     DrawGameEndFrame(stars);
     PresentFrame();
@@ -135,9 +148,7 @@ ScreenId ShowGameEndScreen() {
       }
     }
     if (lettersTyped == 4) {
-      InsertHallOfFameEntry(typedInitials[1] + typedInitials[2] + typedInitials[3], score);
-      SleepMs(111);
-      SaveScores();
+      SaveTypedEntry();
       return TitleScreen;
     }
     MoveHearts();

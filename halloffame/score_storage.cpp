@@ -218,11 +218,21 @@ bool WriteScoreFile(const std::string& bytes) {
     unlink(temp.c_str());  // a leftover of an earlier run of the same process id
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) problem = "cannot create " + temp + ": " + std::strerror(errno);
-    // The new file takes the permissions of the one it replaces, so a table
-    // the player made private stays private; a first save takes the usual ones.
+    // The new file takes the owner, group and permissions of the one it
+    // replaces, so a table the player made private stays private and stays
+    // the player's, even when someone else saved it (as root, say); a first
+    // save makes the file as any new file is made. Where the system does not
+    // let the saver give the file away, it stays the saver's and the save
+    // goes on. The owner comes first, as a change of owner may clear bits of
+    // the permissions.
     struct stat old;
-    if (fd >= 0 && stat(target.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0)
-      problem = "cannot give " + temp + " the permissions of " + target + ": " + std::strerror(errno);
+    if (fd >= 0 && stat(target.c_str(), &old) == 0) {
+      if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not allowed: the saver's own file, as before.
+      }
+      if (fchmod(fd, old.st_mode & 07777) != 0)
+        problem = "cannot give " + temp + " the permissions of " + target + ": " + std::strerror(errno);
+    }
   }
   if (fd >= 0) {
     size_t done = 0;
@@ -239,7 +249,8 @@ bool WriteScoreFile(const std::string& bytes) {
     if (!problem.empty()) unlink(temp.c_str());
   }
   if (!problem.empty()) {
-    std::fprintf(stderr, "wimbolt: the hall of fame was not saved, %s\n", problem.c_str());
+    // The paths in the reason are shown escaped, as they come from outside.
+    std::fprintf(stderr, "wimbolt: the hall of fame was not saved, %s\n", ShownPath(problem).c_str());
     return false;
   }
   // The rename itself reaches the disk with the folder.
@@ -265,7 +276,7 @@ void LoadScores() {
     std::fprintf(stderr,
                  "wimbolt: the hall of fame %s could not be read (%s); it is kept, and new entries are not "
                  "saved\n",
-                 keptFilePath.c_str(), problem.c_str());
+                 ShownPath(keptFilePath).c_str(), problem.c_str());
   }
   SleepMs(508);
 }

@@ -305,6 +305,36 @@ TEST_F(GameEndInProcess, TheThirdLetterShowsSavingThenInsertsAndSaves) {
   EXPECT_EQ(names[6], u"nnn");
 }
 
+// A close request right after the third letter, in the pass that would show
+// "SAVING...", still enters and saves the name before the game ends; one
+// after the second letter ends it with nothing saved.
+TEST_F(GameEndInProcess, AClosedWindowKeepsANameTypedInFullOnly) {
+  const int n = LetterScanCode('N');
+  const std::string file = dataHome + "/wimbolt/Wimbolt.dat";
+  for (const int typed : {2, 3}) {
+    for (int i = 1; i <= 10; ++i) hofScores[i] = 600 - 50 * i, hofNames[i] = u"abc";
+    fs::remove_all(dataHome + "/wimbolt");
+    score = 333;
+    EXPECT_EQ(Run(typed, {{1, {n}}, {2, {n}}, {3, {n}}}), QuitProgram) << typed;
+    EXPECT_EQ(framesShown, typed);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    Text names[11];
+    int32_t scores[11] = {};
+    if (typed == 2) {
+      EXPECT_EQ(hofNames[6], u"abc") << "half a name is dropped";
+      EXPECT_FALSE(fs::exists(file));
+      continue;
+    }
+    EXPECT_EQ(hofNames[6], u"nnn");
+    EXPECT_EQ(hofScores[6], 333);
+    EXPECT_EQ(HeadlessWindowTitle(), " Saving score...");
+    ASSERT_EQ(ParseScoreFile(bytes, names, scores), ScoreFileAccepted);
+    EXPECT_EQ(names[6], u"nnn");
+    EXPECT_EQ(scores[6], 333);
+  }
+}
+
 TEST_F(GameEndInProcess, AFailedSaveSaysSoInTheTitleForTheSavesWait) {
   const int n = LetterScanCode('N');
   int64_t sleeps[2] = {};

@@ -2,6 +2,7 @@
 // of a new entry into the top ten, run in-process against a temporary data
 // folder.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -442,6 +443,24 @@ TEST_F(ScoreFileTest, AFileThatCannotBeReadIsKeptAndSavesFail) {
   EXPECT_EQ(ReadBytes(path), SavedBytes(player));
 }
 
+// A data folder set from outside may hold bytes a terminal acts on: the
+// messages about the score file show them escaped.
+TEST_F(ScoreFileTest, MessagesShowTheFilesPathEscaped) {
+  const std::string odd = dataHome + "/\x1b]0;owned\x07\n";
+  const std::string shown = dataHome + "/\\x1b]0;owned\\x07\\n/wimbolt";
+  setenv("XDG_DATA_HOME", odd.c_str(), 1);
+  fs::create_directories(odd + "/wimbolt/Wimbolt.dat");  // a folder: not readable as a table
+  const std::string loadErrors = StderrOf([] { LoadScores(); });
+  EXPECT_NE(loadErrors.find(shown + "/Wimbolt.dat could not be read"), std::string::npos) << loadErrors;
+  const std::string saveErrors = StderrOf([] { SaveScores(); });
+  EXPECT_NE(saveErrors.find(shown + "/Wimbolt.dat could not be read"), std::string::npos) << saveErrors;
+  for (const std::string& text : {loadErrors, saveErrors}) {
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x07'), std::string::npos) << text;
+  }
+}
+
 TEST_F(ScoreFileTest, ASaveGoesThroughASymbolicLinkToTheFileItLeadsTo) {
   fs::create_directories(folder);
   const std::string elsewhere = dataHome + "/elsewhere";
@@ -557,6 +576,72 @@ TEST_F(ScoreFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     fs::remove(elsewhere);
   }
   umask(oldMask);
+}
+
+// A save by someone else, root say, leaves the table the player's own: the
+// new file has the owner and group of the one it replaces. A saver the
+// system does not let give a file away saves it as their own, as before.
+TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs the tests to run as root";
+  constexpr uid_t kPlayer = 4242;
+  constexpr gid_t kPlayersGroup = 4343;
+  const std::string elsewhere = dataHome + "/private.dat";
+  fs::create_directories(folder);
+  for (const std::string& mine : {dataHome, folder}) ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayersGroup), 0);
+  struct Case {
+    const char* what;
+    bool asPlayer, throughLink;
+    gid_t oldGroup;
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+  };
+  const Case cases[] = {
+      {"root saves the player's private table", false, false, kPlayersGroup, 0600, kPlayer, kPlayersGroup},
+      {"root saves it through a link", false, true, kPlayersGroup, 0600, kPlayer, kPlayersGroup},
+      {"the player saves a table in root's group", true, false, 0, 0640, kPlayer, kPlayersGroup},
+  };
+  for (const Case& c : cases) {
+    const std::string target = c.throughLink ? elsewhere : path;
+    if (c.throughLink) fs::create_symlink(elsewhere, path);
+    WriteBytes(target, SavedBytes(kDefaults));
+    ASSERT_EQ(chown(target.c_str(), kPlayer, c.oldGroup), 0);
+    ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(pipeFds[1], 2);
+      close(pipeFds[0]);
+      if (c.asPlayer && (setgroups(0, nullptr) != 0 || setgid(kPlayersGroup) != 0 || setuid(kPlayer) != 0))
+        _exit(4);
+      SetTable(kDefaults);
+      LoadScores();
+      InsertHallOfFameEntry(u"new", 5000);
+      SaveScores();
+      _exit(HeadlessWindowTitle() == " Saving score..." ? 0 : 3);
+    }
+    close(pipeFds[1]);
+    std::string errors;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) errors.append(buf, size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": " << errors;
+    EXPECT_EQ(errors, "") << c.what;
+    struct stat st;
+    ASSERT_EQ(lstat(target.c_str(), &st), 0) << c.what;
+    EXPECT_EQ(st.st_uid, c.owner) << c.what;
+    EXPECT_EQ(st.st_gid, c.group) << c.what;
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+    SetTable(kDefaults);
+    InsertHallOfFameEntry(u"new", 5000);
+    EXPECT_EQ(ReadBytes(target), EncodeScoreFile(hofNames, hofScores)) << c.what;
+    fs::remove(path);
+    fs::remove(elsewhere);
+  }
 }
 
 TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
