@@ -84,7 +84,19 @@ void BackendStart() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!driverAsked && (x11 == nullptr || x11[0] == 0) && (wayland == nullptr || wayland[0] == 0))
     NoWindow("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoWindow(SDL_GetError());
+  // A Wayland display is only reached through XDG_RUNTIME_DIR or a full
+  // path in WAYLAND_DISPLAY. Without either, trying it would only have the
+  // Wayland library print a complaint of its own: X is the one to try.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const bool waylandReachable = (runtime != nullptr && runtime[0] != 0) || (wayland != nullptr && wayland[0] == '/');
+  const bool onlyX = !driverAsked && !waylandReachable;
+  if (onlyX) {
+    if (x11 == nullptr || x11[0] == 0)
+      NoWindow("no display (DISPLAY is not set, and WAYLAND_DISPLAY cannot be reached without XDG_RUNTIME_DIR)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    NoWindow(onlyX ? "no display found (DISPLAY names no running server)" : SDL_GetError());
   // Without a display SDL falls back to drivers that show nothing; a player
   // would see no window and the game would run unseen. Those drivers are only
   // taken when SDL_VIDEODRIVER asks for them.

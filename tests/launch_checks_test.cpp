@@ -49,15 +49,23 @@ TEST(GameStart, WithNoDisplayTheGameSaysSoAndStops) {
     const char* what;
     std::string environment;
   };
+  // Whatever the display libraries would have to say, the game says one line.
+  // (env takes its -u options before the settings.)
+  const std::string noRuntime = "-u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ";
+  const std::string runtime = "-u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + data + " ";
   const Case cases[] = {
-      {"no display named", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
-      {"a display with no server", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:87"},
+      {"no display named", noRuntime + "-u DISPLAY -u WAYLAND_DISPLAY"},
+      {"no display named, with a runtime folder", "-u DISPLAY -u WAYLAND_DISPLAY " + runtime},
+      {"a display with no server", noRuntime + "-u WAYLAND_DISPLAY DISPLAY=:87"},
+      {"a display with no server, with a runtime folder", "-u WAYLAND_DISPLAY " + runtime + "DISPLAY=:87"},
+      {"a Wayland display without its runtime folder", noRuntime + "-u DISPLAY WAYLAND_DISPLAY=wayland-0"},
+      {"a Wayland display with no server", noRuntime + "-u DISPLAY WAYLAND_DISPLAY=" + data + "/none"},
   };
   for (const Case& c : cases) {
     const Outcome o = RunCommand(c.environment + " XDG_DATA_HOME=" + data + " '" WIMBOLT_GAME_BINARY "'");
     EXPECT_EQ(o.exitCode, 1) << c.what << ": " << o.output;  // 124 would be the time-out
-    EXPECT_NE(o.output.find("wimbolt: cannot open the game window"), std::string::npos)
-        << c.what << ": " << o.output;
+    EXPECT_EQ(o.output.rfind("wimbolt: cannot open the game window: ", 0), 0u) << c.what << ": " << o.output;
+    EXPECT_EQ(std::count(o.output.begin(), o.output.end(), '\n'), 1) << c.what << ": " << o.output;
   }
   fs::remove_all(data);
 }
