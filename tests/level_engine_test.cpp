@@ -1,7 +1,8 @@
 // The level engine: the hero's rules, the enemies' ladder choices, apple
-// placement, the fade and the hand-overs, pause and Esc, the step bonus,
-// extra lives and the window title. Most cases run the real game headless;
-// the ones that need a cleared level or a touch run the engine in-process.
+// placement and the first frame that takes apples, the fade and the
+// hand-overs, pause and Esc, the step bonus, extra lives and the window
+// title. Most cases run the real game headless; the ones that need a
+// cleared level or a touch run the engine in-process.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "tests/support/driver.h"
+#include "tests/support/level_player.h"
 
 namespace wimbolt {
 namespace {
@@ -272,6 +274,74 @@ TEST(LevelFrame, BannerAndAppleZoomTimeline) {
   EXPECT_EQ(r.Frame(49)["appleZoom"].Int(), 23);
   EXPECT_EQ(r.Frame(85)["playfieldFade"].Int(), 255);
   EXPECT_EQ(r.Frame(84)["playfieldFade"].Int(), 252);
+}
+
+// ---- apples ------------------------------------------------------------------------
+// The hero walks onto the nearest bottom-floor apple of level 1 well before
+// the level's frame 81 and stands on it. Nothing is taken while the counter
+// is 80 or less; in frame 81 that apple parks at (800, 800), the score gains
+// the level's apple value, its pop-up lights at full strength and the apple
+// sound plays once at volume 100, all in that one frame. The first seed from
+// 1 on whose apple he reaches by frame 60 and keeps touching, uncaught,
+// through frame 81 is played.
+TEST(LevelApples, TouchedApplesWaitForFrame81) {
+  constexpr int kBottomAppleY = 498;
+  const LevelLayout& row = test::Row(1);
+  const test::HeroRules rules(row);
+  for (int seed = 1; seed <= 40; ++seed) {
+    const RunResult probe = RunLevel(1, {}, 1, seed);
+    const Json& set = probe.Frame(1);
+    int apple = 0;
+    for (int i = 1; i <= 11; ++i)
+      if (set["appleYList"][size_t(i)].Int() == kBottomAppleY &&
+          (!apple || set["appleXList"][size_t(i)].Int() < set["appleXList"][size_t(apple)].Int()))
+        apple = i;
+    if (!apple) continue;
+    const size_t a = size_t(apple);
+    const int ax = set["appleXList"][a].Int();
+    const std::vector<test::Key> route = rules.Route(
+        test::HeroState{}, [&](const test::HeroState& h) { return test::TouchesApple(h, ax, kBottomAppleY); });
+    if (route.empty() || route.size() > 60) continue;
+    const RunResult r = RunLevel(1, test::ScriptOf(route), 82, seed);
+    ASSERT_EQ(int(r.frames.size()), 82);
+    bool standsOnIt = true;
+    for (int f = int(route.size()); f <= 81; ++f)
+      standsOnIt = standsOnIt && r.Frame(f)["livesLeft"].Int() == set["livesLeft"].Int() &&
+                   test::TouchesApple(test::HeroOf(r.Frame(f)), ax, kBottomAppleY);
+    if (!standsOnIt) continue;
+
+    ASSERT_EQ(set["soundOn"].Int(), 1);
+    ASSERT_EQ(set["score"].Int(), 0);
+    for (int f = 1; f <= 80; ++f) {
+      const Json& s = r.Frame(f);
+      ASSERT_EQ(s["frameCounter"].Int(), f + 1);  // record f is the level's frame f
+      for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(s["appleXList"][size_t(i)].Int(), set["appleXList"][size_t(i)].Int()) << f;
+        EXPECT_EQ(s["applePopupIntensityList"][size_t(i)].Int(), 0) << f;
+      }
+      EXPECT_EQ(s["score"].Int(), 0) << f;
+      for (const Json& c : s["sounds"].array) EXPECT_NE(c[1].Int(), SND_APPLE_TAKEN) << "frame " << f;
+      if (HasFailure()) break;  // the first early frame tells the fault
+    }
+    const Json& taken = r.Frame(81);
+    EXPECT_EQ(taken["appleXList"][a].Int(), 800);
+    EXPECT_EQ(taken["appleYList"][a].Int(), 800);
+    EXPECT_EQ(taken["score"].Int(), row.appleValue);
+    for (int i = 1; i <= 11; ++i)
+      EXPECT_EQ(taken["applePopupIntensityList"][size_t(i)].Int(), i == apple ? 255 : 0) << i;
+    ASSERT_EQ(taken["sounds"].array.size(), 2u);
+    EXPECT_EQ(taken["sounds"][0][0].string, "volume");
+    EXPECT_EQ(taken["sounds"][0][1].Int(), SND_APPLE_TAKEN);
+    EXPECT_EQ(taken["sounds"][0][2].Int(), 100);
+    EXPECT_EQ(taken["sounds"][1][0].string, "play");
+    EXPECT_EQ(taken["sounds"][1][1].Int(), SND_APPLE_TAKEN);
+    // Taken once: the next frame only fades the pop-up.
+    EXPECT_EQ(r.Frame(82)["score"].Int(), row.appleValue);
+    EXPECT_EQ(r.Frame(82)["applePopupIntensityList"][a].Int(), 254);
+    EXPECT_TRUE(r.Frame(82)["sounds"].array.empty());
+    return;
+  }
+  FAIL() << "no seed puts a bottom-floor apple within the hero's reach by frame 60";
 }
 
 // ---- lives ----------------------------------------------------------------------
