@@ -578,6 +578,28 @@ TEST_F(ScoreFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
   umask(oldMask);
 }
 
+// Runs `step` in a child process with its standard error in `errors`; the
+// child's exit code is what `step` gives. Gives the child's wait status.
+template <typename Step>
+int InChild(Step step, std::string& errors) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeFds[1], 2);
+    close(pipeFds[0]);
+    _exit(step());
+  }
+  close(pipeFds[1]);
+  char buf[512];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) errors.append(buf, size_t(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
 // A save by someone else, root say, leaves the table the player's own: the
 // new file has the owner and group of the one it replaces. A saver the
 // system does not let give a file away saves it as their own, as before.
@@ -607,28 +629,18 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     WriteBytes(target, SavedBytes(kDefaults));
     ASSERT_EQ(chown(target.c_str(), kPlayer, c.oldGroup), 0);
     ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(pipeFds[1], 2);
-      close(pipeFds[0]);
-      if (c.asPlayer && (setgroups(0, nullptr) != 0 || setgid(kPlayersGroup) != 0 || setuid(kPlayer) != 0))
-        _exit(4);
-      SetTable(kDefaults);
-      LoadScores();
-      InsertHallOfFameEntry(u"new", 5000);
-      SaveScores();
-      _exit(HeadlessWindowTitle() == " Saving score..." ? 0 : 3);
-    }
-    close(pipeFds[1]);
     std::string errors;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) errors.append(buf, size_t(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = InChild(
+        [&] {
+          if (c.asPlayer && (setgroups(0, nullptr) != 0 || setgid(kPlayersGroup) != 0 || setuid(kPlayer) != 0))
+            return 4;
+          SetTable(kDefaults);
+          LoadScores();
+          InsertHallOfFameEntry(u"new", 5000);
+          SaveScores();
+          return HeadlessWindowTitle() == " Saving score..." ? 0 : 3;
+        },
+        errors);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": " << errors;
     EXPECT_EQ(errors, "") << c.what;
     struct stat st;
@@ -665,29 +677,18 @@ TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
 // the child's wait status (exit 0 when the window title showed the failed
 // save, 3 when it did not) and its standard error.
 int SaveInChild(const Table& table, rlim_t sizeLimit, bool started, std::string& errors) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeFds[1], 2);
-    close(pipeFds[0]);
-    if (started) StartPlatform();
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    const rlimit limit{sizeLimit, sizeLimit};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    SetTable(table);
-    SaveScores();
-    _exit(HeadlessWindowTitle() == " Saving score... failed" ? 0 : 3);
-  }
-  close(pipeFds[1]);
-  char buf[512];
-  ssize_t n;
-  while ((n = read(pipeFds[0], buf, sizeof buf)) > 0) errors.append(buf, size_t(n));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
+  return InChild(
+      [&] {
+        if (started) StartPlatform();
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{sizeLimit, sizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SetTable(table);
+        SaveScores();
+        return HeadlessWindowTitle() == " Saving score... failed" ? 0 : 3;
+      },
+      errors);
 }
 
 TEST_F(ScoreFileTest, AFailedOrKilledSaveLeavesTheOldFileWhole) {
