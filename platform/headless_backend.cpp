@@ -170,7 +170,7 @@ void BackendPresent(const uint32_t*) {
     // A test that asked for a picture must not pass without it.
     const int error = errno;
     std::fprintf(stderr, "wimbolt-headless: cannot write the shot of frame %d to %s: %s\n", presented,
-                 shot->second.c_str(), std::strerror(error));
+                 ShownPath(shot->second).c_str(), std::strerror(error));
     std::exit(1);
   }
   recordPending = true;
@@ -210,8 +210,8 @@ void BackendShutDown() {
   }
   trace = nullptr;
   if (traceFailed) {
-    std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed: %s\n", options.tracePath.c_str(),
-                 std::strerror(traceError != 0 ? traceError : EIO));
+    std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed: %s\n",
+                 ShownPath(options.tracePath).c_str(), std::strerror(traceError != 0 ? traceError : EIO));
     std::exit(1);
   }
 }

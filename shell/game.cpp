@@ -97,8 +97,8 @@ void RunGame() {
   if (testEntry.dumpSprites) {
     EnterTitleWithoutMenu();
     if (const std::string problem = DumpSprites(testEntry.dumpDir); !problem.empty()) {
-      std::fprintf(stderr, "wimbolt-headless: cannot write the sprites to %s: %s\n", testEntry.dumpDir,
-                   problem.c_str());
+      std::fprintf(stderr, "wimbolt-headless: cannot write the sprites to %s: %s\n",
+                   ShownPath(testEntry.dumpDir).c_str(), problem.c_str());
       ShutDownSubsystems();
       std::exit(1);
     }

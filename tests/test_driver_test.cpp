@@ -1,6 +1,7 @@
 // The test driver's files: what it says and how it ends when one cannot be
-// written, when one path is given for two of them, and when a key script
-// line is refused.
+// written, when one path is given for two of them or for the hall of fame,
+// when the sprite dump is asked for files it does not write, and when a key
+// script line is refused; and how the dump replaces what is in its folder.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -38,19 +39,22 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
   return out << o.output;
 }
 
-// Runs the driver in `folder` with the hall of fame there too, its files
-// limited to `fileLimit` bytes and the size signal back at its default, so
-// that only the driver's own start-up keeps a write past the limit from
-// killing it. A run that takes over a minute is ended by SIGALRM.
+// Runs the driver in `folder` with the hall of fame there too (or with the
+// environment given instead), its files limited to `fileLimit` bytes and the
+// size signal back at its default, so that only the driver's own start-up
+// keeps a write past the limit from killing it. A run that takes over a
+// minute is ended by SIGALRM.
 Outcome RunDriver(const std::string& folder, const std::vector<std::string>& arguments,
-                  rlim_t fileLimit = RLIM_INFINITY) {
+                  rlim_t fileLimit = RLIM_INFINITY, std::vector<std::string> environment = {}) {
   std::vector<std::string> words = {WIMBOLT_HEADLESS_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  std::string dataHome = "XDG_DATA_HOME=" + folder;
-  char* envp[] = {dataHome.data(), nullptr};
+  if (environment.empty()) environment = {"XDG_DATA_HOME=" + folder};
+  std::vector<char*> envp;
+  for (std::string& setting : environment) envp.push_back(setting.data());
+  envp.push_back(nullptr);
 
   Outcome o;
   int out[2];
@@ -65,7 +69,7 @@ Outcome RunDriver(const std::string& folder, const std::vector<std::string>& arg
     if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
     signal(SIGXFSZ, SIG_DFL);
     alarm(60);
-    execve(argv[0], argv.data(), envp);
+    execve(argv[0], argv.data(), envp.data());
     _exit(126);
   }
   close(out[1]);
@@ -138,8 +142,7 @@ TEST(TestDriver, AFileThatCannotBeMadeIsNamedWithTheReason) {
 }
 
 // Two of the run's files (key script, trace, shots) on one path would write
-// one over the other, or over the key script; so would one of them named
-// like a picture in the sprite dump's folder. Paths count as one by the
+// one over the other, or over the key script. Paths count as one by the
 // file they lead to, there or yet to be made.
 TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
   const std::string dir = test::MakeTempDir();
@@ -149,9 +152,7 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
   fs::create_hard_link(dir + "/old.png", dir + "/hard.png");
   fs::create_symlink("new.png", dir + "/dangling.png");
   fs::create_symlink(".", dir + "/here");
-  fs::create_directory(dir + "/dump");
-  std::ofstream(dir + "/dump/12.png") << "1 A\n";
-  fs::create_symlink("../old.png", dir + "/dump/7.png");
+  fs::create_directory(dir + "/sub");
   struct Case {
     std::vector<std::string> arguments;
     std::string path;  // the path named again
@@ -169,10 +170,6 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
       {{"--shot", "2:old.png", "--trace", "hard.png"}, "hard.png"},
       {{"--keys", "keys.txt", "--trace", "here/keys.txt"}, "here/keys.txt"},
       {{"--trace", "new.png", "--shot", "2:dangling.png"}, "dangling.png"},
-      {{"--dump-sprites", "dump", "--trace", "dump/5.png"}, "dump/5.png"},
-      {{"--trace", "here/dump/5.png", "--dump-sprites", "dump"}, "here/dump/5.png"},
-      {{"--dump-sprites", "dump", "--keys", "dump/12.png"}, "dump/12.png"},
-      {{"--dump-sprites", "dump", "--trace", "hard.png"}, "hard.png"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--frames", "3"};
@@ -184,18 +181,203 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
   // Nothing was written.
   EXPECT_EQ(Contents(dir + "/keys.txt"), "1 SPACE\n");
   EXPECT_EQ(Contents(dir + "/old.png"), "old");
-  EXPECT_EQ(Contents(dir + "/dump/12.png"), "1 A\n");
   EXPECT_FALSE(fs::exists(dir + "/t"));
   EXPECT_FALSE(fs::exists(dir + "/new.png"));
-  EXPECT_FALSE(fs::exists(dir + "/dump/5.png"));
 
-  // Files of their own still run, a dump folder's file with no picture's
-  // name among them.
+  // Files of their own still run.
   const Outcome good = RunDriver(dir, {"--frames", "3", "--keys", "keys.txt", "--trace", "t", "--shot", "2:t.png",
-                                       "--shot", "3:dump/notes.png"});
+                                       "--shot", "3:sub/notes.png"});
   EXPECT_TRUE(good.ExitedWith(0)) << good;
-  const Outcome dump = RunDriver(dir, {"--dump-sprites", "dump", "--trace", "dump/5.jsonl"});
-  EXPECT_TRUE(dump.ExitedWith(0)) << dump;
+  fs::remove_all(dir);
+}
+
+// A trace or a shot on the hall of fame's file would overwrite the player's
+// table: the file in $XDG_DATA_HOME, or the one in the home folder without
+// it, there or yet to be made, by any path that leads to it. The key script
+// only reads, and may be that file.
+TEST(TestDriver, NeverWritesOnTheHallOfFame) {
+  const std::string dir = test::MakeTempDir();
+  const std::string table = "# the player's table\n";  // a key script with no keys, too
+  fs::create_directory(dir + "/wimbolt");
+  std::ofstream(dir + "/wimbolt/Wimbolt.dat") << table;
+  fs::create_symlink("wimbolt/Wimbolt.dat", dir + "/soft.png");
+  fs::create_hard_link(dir + "/wimbolt/Wimbolt.dat", dir + "/hard.png");
+  fs::create_directories(dir + "/new/wimbolt");  // a data folder with no table yet
+  fs::create_symlink("new/wimbolt/Wimbolt.dat", dir + "/dangling.png");
+  fs::create_directories(dir + "/home/.local/share/wimbolt");
+  std::ofstream(dir + "/home/.local/share/wimbolt/Wimbolt.dat") << table;
+  const std::string here = "XDG_DATA_HOME=" + dir, fresh = "XDG_DATA_HOME=" + dir + "/new",
+                    own = "HOME=" + dir + "/home";
+  struct Case {
+    std::string environment;
+    std::vector<std::string> arguments;
+    std::string shown;  // the option refused, with its value
+  };
+  const Case cases[] = {
+      {here, {"--trace", "wimbolt/Wimbolt.dat"}, "--trace wimbolt/Wimbolt.dat"},
+      {here, {"--shot", "2:" + dir + "/wimbolt/Wimbolt.dat"}, "--shot 2:" + dir + "/wimbolt/Wimbolt.dat"},
+      {here, {"--shot", "2:soft.png"}, "--shot 2:soft.png"},
+      {here, {"--trace", "hard.png"}, "--trace hard.png"},
+      {fresh, {"--trace", "new/wimbolt/Wimbolt.dat"}, "--trace new/wimbolt/Wimbolt.dat"},
+      {fresh, {"--shot", "3:dangling.png"}, "--shot 3:dangling.png"},
+      {own, {"--trace", "home/.local/share/wimbolt/Wimbolt.dat"}, "--trace home/.local/share/wimbolt/Wimbolt.dat"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--frames", "3"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Outcome o = RunDriver(dir, arguments, RLIM_INFINITY, {c.environment});
+    EXPECT_TRUE(o.ExitedWith(2)) << c.shown << ": " << o;
+    EXPECT_NE(o.output.find("wimbolt-headless: " + c.shown + " is the hall of fame's file "), std::string::npos)
+        << c.shown << ": " << o;
+  }
+  EXPECT_EQ(Contents(dir + "/wimbolt/Wimbolt.dat"), table);
+  EXPECT_EQ(Contents(dir + "/home/.local/share/wimbolt/Wimbolt.dat"), table);
+  EXPECT_FALSE(fs::exists(dir + "/new/wimbolt/Wimbolt.dat"));
+
+  const Outcome keys = RunDriver(dir, {"--frames", "3", "--keys", "soft.png"});
+  EXPECT_TRUE(keys.ExitedWith(0)) << keys;
+  EXPECT_EQ(Contents(dir + "/wimbolt/Wimbolt.dat"), table);
+  fs::remove_all(dir);
+}
+
+// The sprite dump plays no frames: a trace or a shot asked of it would be
+// missing from a run that ends well, and a key script would press nothing.
+TEST(TestDriver, RefusesTheSpriteDumpWithKeysTraceOrShots) {
+  const std::string dir = test::MakeTempDir();
+  std::ofstream(dir + "/keys.txt") << "1 SPACE\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string option;
+  };
+  const Case cases[] = {
+      {{"--dump-sprites", "dump", "--trace", "t"}, "--trace"},
+      {{"--trace", "t", "--dump-sprites", "dump"}, "--trace"},
+      {{"--dump-sprites", "dump", "--shot", "2:s.png"}, "--shot"},
+      {{"--shot", "2:s.png", "--dump-sprites", "dump"}, "--shot"},
+      {{"--dump-sprites", "dump", "--keys", "keys.txt"}, "--keys"},
+      {{"--keys", "keys.txt", "--dump-sprites", "dump"}, "--keys"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = RunDriver(dir, c.arguments);
+    EXPECT_TRUE(o.ExitedWith(2)) << c.option << ": " << o;
+    EXPECT_NE(o.output.find("wimbolt-headless: --dump-sprites and " + c.option + " exclude each other\n"),
+              std::string::npos)
+        << c.option << ": " << o;
+  }
+  EXPECT_FALSE(fs::exists(dir + "/dump"));
+  EXPECT_FALSE(fs::exists(dir + "/t"));
+  EXPECT_FALSE(fs::exists(dir + "/s.png"));
+  fs::remove_all(dir);
+}
+
+// A picture's name in the dump's folder held by a symbolic link or by a
+// second name of another file is replaced by the picture: the file behind
+// it, the hall of fame among them, is never written. A folder in a
+// picture's place is refused.
+TEST(TestDriver, TheSpriteDumpReplacesLinksInItsFolder) {
+  const std::string dir = test::MakeTempDir();
+  const std::string table = "# the player's table\n";
+  fs::create_directory(dir + "/wimbolt");
+  std::ofstream(dir + "/wimbolt/Wimbolt.dat") << table;
+  std::ofstream(dir + "/outside.png") << "outside";
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  fs::create_directory(dir + "/dump");
+  fs::create_symlink("../outside.png", dir + "/dump/1.png");
+  fs::create_symlink("../wimbolt/Wimbolt.dat", dir + "/dump/2.png");
+  fs::create_hard_link(dir + "/wimbolt/Wimbolt.dat", dir + "/dump/3.png");
+  fs::create_symlink("../gone.png", dir + "/dump/4.png");
+  fs::create_symlink("../pipe", dir + "/dump/5.png");
+  std::ofstream(dir + "/dump/10.png") << "old";
+  const Outcome o = RunDriver(dir, {"--dump-sprites", "dump"});
+  EXPECT_TRUE(o.ExitedWith(0)) << o;
+  for (const char* name : {"1.png", "2.png", "3.png", "4.png", "5.png", "10.png"}) {
+    const std::string path = dir + "/dump/" + name;
+    // Read only when it is a file of its own: a link to the pipe would block.
+    if (!fs::is_regular_file(fs::symlink_status(path))) {
+      ADD_FAILURE() << name << " is not a file of its own";
+      continue;
+    }
+    EXPECT_EQ(Contents(path).substr(0, 4), "\x89PNG") << name;
+  }
+  EXPECT_EQ(Contents(dir + "/outside.png"), "outside");
+  EXPECT_EQ(Contents(dir + "/wimbolt/Wimbolt.dat"), table);
+  EXPECT_FALSE(fs::exists(dir + "/gone.png"));
+  EXPECT_TRUE(fs::is_fifo(dir + "/pipe"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir + "/dump"))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path() << " is left over";
+
+  fs::create_directories(dir + "/folders/7.png");
+  const Outcome folder = RunDriver(dir, {"--dump-sprites", "folders"});
+  EXPECT_TRUE(folder.ExitedWith(2)) << folder;
+  EXPECT_NE(folder.output.find("cannot write --dump-sprites file folders/7.png: not a new or writable regular file"),
+            std::string::npos)
+      << folder;
+  EXPECT_TRUE(fs::is_directory(dir + "/folders/7.png"));
+  fs::remove_all(dir);
+}
+
+// A folder given for the trace or a shot is told as one, whether the path
+// ends in a slash or names a folder that is there.
+TEST(TestDriver, RefusesAFolderForAFileItWrites) {
+  const std::string dir = test::MakeTempDir();
+  fs::create_directory(dir + "/sub");
+  fs::create_symlink("sub", dir + "/link");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--trace", "sub"}, "cannot write --trace file sub: it names a folder, not a file"},
+      {{"--trace", "sub/"}, "cannot write --trace file sub/: it names a folder, not a file"},
+      {{"--trace", "."}, "cannot write --trace file .: it names a folder, not a file"},
+      {{"--trace", "none/"}, "cannot write --trace file none/: it names a folder, not a file"},
+      {{"--shot", "2:sub/"}, "cannot write --shot file sub/: it names a folder, not a file"},
+      {{"--shot", "2:link"}, "cannot write --shot file link: it names a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--frames", "3"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Outcome o = RunDriver(dir, arguments);
+    EXPECT_TRUE(o.ExitedWith(2)) << c.message << ": " << o;
+    EXPECT_NE(o.output.find("wimbolt-headless: " + c.message + "\n"), std::string::npos) << c.message << ": " << o;
+  }
+  EXPECT_TRUE(fs::is_empty(dir + "/sub"));
+  fs::remove_all(dir);
+}
+
+// A path that holds control bytes is shown with them escaped, in a refusal
+// and in a failure to write, so that no message can drive the terminal.
+TEST(TestDriver, PathsInItsMessagesAreShownEscaped) {
+  const std::string dir = test::MakeTempDir();
+  const std::string odd = "\x1b]0;x\x07";  // sets a terminal's title
+  const std::string shown = R"(\x1b]0;x\x07)";
+  std::ofstream(dir + "/" + odd) << "x";
+  const std::string longName(300, 'n');
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string message;
+    rlim_t fileLimit = RLIM_INFINITY;
+  };
+  const Case cases[] = {
+      {{"--frames", "3", "--trace", odd + "/t"}, 2,
+       "cannot write --trace file " + shown + "/t: no folder to make it in"},
+      {{"--frames", "3", "--trace", odd, "--shot", "2:" + odd}, 2,
+       "--shot 2:" + shown + " is a file the run already uses, as --trace " + shown},
+      {{"--dump-sprites", odd}, 2, "--dump-sprites " + shown + " is not a folder"},
+      {{"--frames", "3", "--trace", odd + longName}, 1, "cannot write the trace to " + shown + longName},
+      {{"--frames", "3", "--shot", "2:" + odd + longName}, 1,
+       "cannot write the shot of frame 2 to " + shown + longName},
+      {{"--dump-sprites", odd + "/dump"}, 1, "cannot write the sprites to " + shown + "/dump"},
+      {{"--frames", "60", "--trace", odd + ".jsonl"}, 1, "writing the trace to " + shown + ".jsonl failed", 4096},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = RunDriver(dir, c.arguments, c.fileLimit);
+    EXPECT_TRUE(o.ExitedWith(c.exitCode)) << c.message << ": " << o;
+    EXPECT_NE(o.output.find("wimbolt-headless: " + c.message), std::string::npos) << c.message << ": " << o;
+    for (unsigned char b : o.output)
+      ASSERT_TRUE(b == '\n' || (b >= 0x20 && b < 0x7f)) << c.message << ": byte " << int(b) << " in " << o;
+  }
   fs::remove_all(dir);
 }
 

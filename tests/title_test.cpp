@@ -1,8 +1,11 @@
 // The title screen's timelines, driven headless through the test driver.
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/driver.h"
 
@@ -128,11 +131,15 @@ TEST(TitleMenu, EscLeavesALevelAndTheNextVisitSkipsLoading) {
 }
 
 TEST(TestDriver, ClosesWithExitCodeZeroAndDumpsSprites) {
-  const std::string dir = MakeTempDir() + "/made/by/the/dump";
-  RunOptions o;
-  o.extraArgs = {"--dump-sprites " + dir};
-  const RunResult run = RunHeadless(o);
-  EXPECT_EQ(run.exitCode, 0);
+  const std::string data = MakeTempDir();
+  const std::string dir = data + "/made/by/the/dump";
+  // The dump takes no trace, so it is run without RunHeadless.
+  const auto dump = [&](const std::string& folder) {
+    const int status = std::system(
+        ("XDG_DATA_HOME='" + data + "' '" WIMBOLT_HEADLESS_BINARY "' --dump-sprites '" + folder + "'").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(dump(dir), 0);
   int count = 0;
   for (int n : {1, 2, 10, 47, 224, 900, 2020, 3001, 3003, 8944})
     if (std::FILE* f = std::fopen((dir + "/" + std::to_string(n) + ".png").c_str(), "rb")) {
@@ -140,9 +147,7 @@ TEST(TestDriver, ClosesWithExitCodeZeroAndDumpsSprites) {
       ++count;
     }
   EXPECT_EQ(count, 10);
-  RunOptions bad;
-  bad.extraArgs = {"--dump-sprites /proc/no-such-place"};
-  EXPECT_EQ(RunHeadless(bad).exitCode, 1);
+  EXPECT_EQ(dump("/proc/no-such-place"), 1);
 }
 
 }  // namespace

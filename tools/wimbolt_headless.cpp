@@ -17,11 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "halloffame/score_storage.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
 namespace {
+
+using wimbolt::ShownPath;
 
 [[noreturn]] void Usage(const char* message) {
   std::fprintf(stderr,
@@ -55,17 +59,21 @@ std::string FolderOf(const std::string& path) {
 }
 std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// A file the run will write: its folder must exist and take new files, and
-// the path must name a new file or a regular file that can be written; a
-// named pipe or a device would block the run or swallow its output.
+// A file the run will write: the path must not name a folder, its folder
+// must exist and take new files, and it must name a new file or a regular
+// file that can be written; a named pipe or a device would block the run or
+// swallow its output.
 void CheckWritable(const std::string& path, const char* option) {
   const std::string dir = FolderOf(path);
-  const std::string what = std::string("cannot write ") + option + " file " + path;
+  const std::string what = std::string("cannot write ") + option + " file " + ShownPath(path);
   struct stat st, folder;
-  if (path.empty() || path.back() == '/' || stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
+  const bool there = stat(path.c_str(), &st) == 0;
+  if (!path.empty() && (path.back() == '/' || (there && S_ISDIR(st.st_mode))))
+    Usage((what + ": it names a folder, not a file").c_str());
+  if (path.empty() || stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
       access(dir.c_str(), W_OK | X_OK) != 0)
     Usage((what + ": no folder to make it in").c_str());
-  if (stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || access(path.c_str(), W_OK) != 0))
+  if (there && (!S_ISREG(st.st_mode) || access(path.c_str(), W_OK) != 0))
     Usage((what + ": not a new or writable regular file").c_str());
 }
 
@@ -87,16 +95,19 @@ void ForEachPicture(const std::string& dir, F f) {
 }
 
 // The sprite dump's folder: a folder or a new path, with no picture name in
-// it taken by anything but a regular file.
+// it taken by anything but a regular file or a symbolic link (the dump
+// replaces those, and never writes through them).
 void CheckDumpFolder(const std::string& dir) {
   struct stat st;
   if (stat(dir.c_str(), &st) != 0) return;  // made by the dump
-  if (!S_ISDIR(st.st_mode)) Usage(("--dump-sprites " + dir + " is not a folder").c_str());
+  if (!S_ISDIR(st.st_mode)) Usage(("--dump-sprites " + ShownPath(dir) + " is not a folder").c_str());
   // A folder that cannot be read: the dump says it cannot write there.
   ForEachPicture(dir, [&](const std::string& name) {
     struct stat picture;
-    if (stat((dir + "/" + name).c_str(), &picture) == 0 && !S_ISREG(picture.st_mode))
-      Usage(("cannot write --dump-sprites file " + dir + "/" + name + ": not a new or writable regular file")
+    if (lstat((dir + "/" + name).c_str(), &picture) == 0 && !S_ISREG(picture.st_mode) &&
+        !S_ISLNK(picture.st_mode))
+      Usage(("cannot write --dump-sprites file " + ShownPath(dir + "/" + name) +
+             ": not a new or writable regular file")
                 .c_str());
   });
 }
@@ -134,9 +145,8 @@ struct RunFile {
 };
 
 // Each file of the run is one of its own: two of them on one file would
-// write one over the other or over the key script, and so would one on a
-// picture of the sprite dump (one there, or a new one in its folder).
-void CheckFilesApart(const std::vector<RunFile>& files, const char* dumpDir) {
+// write one over the other or over the key script.
+void CheckFilesApart(const std::vector<RunFile>& files) {
   std::vector<Where> places;
   for (const RunFile& file : files) {
     const Where place = Locate(file.path);
@@ -145,19 +155,15 @@ void CheckFilesApart(const std::vector<RunFile>& files, const char* dumpDir) {
         Usage((file.shown + " is a file the run already uses, as " + files[i].shown).c_str());
     places.push_back(place);
   }
-  if (dumpDir == nullptr) return;
-  const std::string dir = dumpDir;
-  const Where folder = Locate(dir);
-  if (!folder.there) return;  // a folder yet to be made holds none of them
-  std::vector<Where> pictures;
-  ForEachPicture(dir, [&](const std::string& name) { pictures.push_back(Locate(dir + "/" + name)); });
-  for (size_t i = 0; i < files.size(); ++i) {
-    const Where& place = places[i];
-    bool taken = !place.there && place.dev == folder.dev && place.ino == folder.ino && PictureName(place.name);
-    for (const Where& picture : pictures) taken = taken || picture == place;
-    if (taken)
-      Usage((files[i].shown + " is a file the run already uses, as a picture of --dump-sprites " + dir).c_str());
-  }
+}
+
+// The hall of fame is the game's own to write: a trace or a shot on its
+// file, there or yet to be made, would put something else in the player's
+// table. The key script only reads, and may be any file.
+void CheckNotScoreFile(const RunFile& file) {
+  const std::string scores = wimbolt::ScoreFilePath();
+  if (!scores.empty() && Locate(file.path) == Locate(scores))
+    Usage((file.shown + " is the hall of fame's file " + ShownPath(scores)).c_str());
 }
 
 // A line of the key script as a message shows it: in quotes, printable ASCII
@@ -223,13 +229,18 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) Usage((arg + " needs a value").c_str());
       return argv[++i];
     };
+    // The sprite dump plays no frames: it would press no keys, and the trace
+    // and shots a run asks for would be missing from a run that ends well.
+    for (const char* played : {"--keys", "--trace", "--shot"})
+      if ((arg == "--dump-sprites" && given.count(played)) || (arg == played && given.count("--dump-sprites")))
+        Usage((std::string("--dump-sprites and ") + played + " exclude each other").c_str());
     // Only --shot may come more than once, for different frames.
-    if (arg != "--shot" && !given.insert(arg).second) Usage((arg + " is given twice").c_str());
+    if (!given.insert(arg).second && arg != "--shot") Usage((arg + " is given twice").c_str());
     if (arg == "--seed") {
       options.seed = Number<uint64_t>(value(), "--seed", 0, UINT64_MAX);
     } else if (arg == "--keys") {
       const char* path = value();
-      files.push_back({arg + " " + path, path});
+      files.push_back({arg + " " + ShownPath(path), path});
       std::istringstream in(ReadKeyScript(path));
       std::string line;
       int lineNumber = 0;
@@ -249,7 +260,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--trace") {
       options.tracePath = value();
       CheckWritable(options.tracePath, "--trace");
-      files.push_back({arg + " " + options.tracePath, options.tracePath});
+      files.push_back({arg + " " + ShownPath(options.tracePath), options.tracePath});
+      CheckNotScoreFile(files.back());
     } else if (arg == "--shot") {
       const std::string shot = value();
       const size_t colon = shot.find(':');
@@ -259,7 +271,8 @@ int main(int argc, char** argv) {
       const int frame = int(Number<int>(shot.substr(0, colon).c_str(), "--shot", 1, INT_MAX));
       if (!options.shots.emplace(frame, file).second)
         Usage(("--shot " + std::to_string(frame) + " is given twice").c_str());
-      files.push_back({arg + " " + shot, file});
+      files.push_back({arg + " " + ShownPath(shot), file});
+      CheckNotScoreFile(files.back());
     } else if (arg == "--start-level") {
       wimbolt::testEntry.level = int(Number<int>(value(), "--start-level", 1, 20));
     } else if (arg == "--start-score") {
@@ -300,11 +313,11 @@ int main(int argc, char** argv) {
   for (const auto& [frame, file] : options.shots)
     if (options.frameLimit > 0 && frame > options.frameLimit)
       Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());
-  CheckFilesApart(files, entry.dumpSprites ? entry.dumpDir : nullptr);
+  CheckFilesApart(files);
   if (!wimbolt::ConfigureHeadless(options)) {
     const int error = errno;
-    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s: %s\n", options.tracePath.c_str(),
-                 std::strerror(error));
+    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s: %s\n",
+                 ShownPath(options.tracePath).c_str(), std::strerror(error));
     return 1;
   }
   wimbolt::RunGame();

@@ -1,24 +1,29 @@
 // PNG captures of the frame and of sprites (test driver and sprite dump).
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
 
 namespace wimbolt {
 
-bool WritePng(const std::string& path, int w, int h, bool alpha, const std::vector<unsigned char>& pixels) {
+namespace {
+
+// Writes the picture into `out` and closes it; false, with errno saying why,
+// when a write or the close fails.
+bool WritePng(std::FILE* out, int w, int h, bool alpha, const std::vector<unsigned char>& pixels) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = unsigned(w);
   image.height = unsigned(h);
   image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  std::FILE* out = CreateOutputFile(path);
-  if (out == nullptr) return false;
   const bool written = png_image_write_to_stdio(&image, out, 0, pixels.data(), 0, nullptr) != 0;
   // The reason of the first failure: a write in the picture, or else the close.
   const int writeError = errno;
@@ -26,6 +31,8 @@ bool WritePng(const std::string& path, int w, int h, bool alpha, const std::vect
   if (!written) errno = writeError;
   return written && closed;
 }
+
+}  // namespace
 
 bool WriteFramePng(const std::string& path) {
   const uint32_t* frame = FramePixels();
@@ -35,8 +42,14 @@ bool WriteFramePng(const std::string& path) {
     rgb[i * 3 + 1] = (frame[i] >> 8) & 0xFF;
     rgb[i * 3 + 2] = frame[i] & 0xFF;
   }
-  return WritePng(path, kScreenWidth, kScreenHeight, false, rgb);
+  std::FILE* out = CreateOutputFile(path);
+  return out != nullptr && WritePng(out, kScreenWidth, kScreenHeight, false, rgb);
 }
+
+// A sprite's picture is written to a new file beside its name and renamed
+// over it, so that whatever has the name in the dump's folder, a symbolic
+// link or a second name of another file, is replaced and never written
+// through.
 
 bool WriteSpritePng(int n, const std::string& path) {
   const int w = SpriteWidth(n), h = SpriteHeight(n);
@@ -51,7 +64,23 @@ bool WriteSpritePng(int n, const std::string& path) {
       o[2] = p & 0xFF;
       o[3] = (p >> 24) & 0xFF;
     }
-  return WritePng(path, w, h, true, rgba);
+  const size_t slash = path.find_last_of('/') + 1;  // 0 with no folder named
+  const std::string temp =
+      path.substr(0, slash) + "." + path.substr(slash) + "." + std::to_string(getpid()) + ".tmp";
+  unlink(temp.c_str());  // left by an earlier dump that ended midway
+  int fd;
+  do fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  std::FILE* out = fdopen(fd, "wb");
+  if (out == nullptr) close(fd);
+  const bool done = out != nullptr && WritePng(out, w, h, true, rgba) && rename(temp.c_str(), path.c_str()) == 0;
+  if (!done) {
+    const int error = errno;
+    unlink(temp.c_str());
+    errno = error;
+  }
+  return done;
 }
 
 }  // namespace wimbolt
