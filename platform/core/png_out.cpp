@@ -50,7 +50,6 @@ bool WriteFramePng(const std::string& path) {
 // over it, so that whatever has the name in the dump's folder, a symbolic
 // link or a second name of another file, is replaced and never written
 // through.
-
 bool WriteSpritePng(int n, const std::string& path) {
   const int w = SpriteWidth(n), h = SpriteHeight(n);
   if (w == 0 || h == 0) return false;
