@@ -222,13 +222,15 @@ bool WriteScoreFile(const std::string& bytes) {
     // replaces, so a table the player made private stays private and stays
     // the player's, even when someone else saved it (as root, say); a first
     // save makes the file as any new file is made. Where the system does not
-    // let the saver give the file away, it stays the saver's and the save
-    // goes on. The owner comes first, as a change of owner may clear bits of
-    // the permissions.
+    // let the saver give the file away, it stays the saver's but keeps the
+    // old group where the saver may give it that, so a table shared by a
+    // group stays readable by all of it; where neither is allowed it is the
+    // saver's own and the save goes on. Owner and group come first, as a
+    // change of either may clear bits of the permissions.
     struct stat old;
     if (fd >= 0 && stat(target.c_str(), &old) == 0) {
-      if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Not allowed: the saver's own file, as before.
+      if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Neither allowed: the saver's own file and group.
       }
       if (fchmod(fd, old.st_mode & 07777) != 0)
         problem = "cannot give " + temp + " the permissions of " + target + ": " + std::strerror(errno);

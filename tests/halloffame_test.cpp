@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -602,26 +603,49 @@ int InChild(Step step, std::string& errors) {
 
 // A save by someone else, root say, leaves the table the player's own: the
 // new file has the owner and group of the one it replaces. A saver the
-// system does not let give a file away saves it as their own, as before.
+// system does not let give a file away saves it as their own, in the old
+// file's group where they belong to it, so a table a group shares stays
+// readable by the whole group.
 TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs the tests to run as root";
-  constexpr uid_t kPlayer = 4242;
-  constexpr gid_t kPlayersGroup = 4343;
+  constexpr uid_t kRoot = 0, kPlayer = 4242, kSaver = 4244;
+  constexpr gid_t kPlayersGroup = 4343, kSaversGroup = 4545, kShared = 5000;
   const std::string elsewhere = dataHome + "/private.dat";
   fs::create_directories(folder);
-  for (const std::string& mine : {dataHome, folder}) ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayersGroup), 0);
+  // The data folders are the player's, in a group that may write them.
+  for (const std::string& mine : {dataHome, folder}) {
+    ASSERT_EQ(chown(mine.c_str(), kPlayer, kShared), 0);
+    ASSERT_EQ(chmod(mine.c_str(), 0770), 0);
+  }
+  // Runs `step` in a child as `user` with `groups` (the first its own), or
+  // as root for kRoot; gives the child's wait status.
+  auto as = [](uid_t user, std::vector<gid_t> groups, std::function<int()> step, std::string& errors) {
+    return InChild(
+        [&] {
+          if (user != kRoot && (setgroups(groups.size(), groups.data()) != 0 || setgid(groups[0]) != 0 ||
+                                setuid(user) != 0))
+            return 4;
+          return step();
+        },
+        errors);
+  };
   struct Case {
     const char* what;
-    bool asPlayer, throughLink;
+    uid_t saver;
+    std::vector<gid_t> saversGroups;
+    bool throughLink;
     gid_t oldGroup;
     mode_t mode;
     uid_t owner;
     gid_t group;
   };
   const Case cases[] = {
-      {"root saves the player's private table", false, false, kPlayersGroup, 0600, kPlayer, kPlayersGroup},
-      {"root saves it through a link", false, true, kPlayersGroup, 0600, kPlayer, kPlayersGroup},
-      {"the player saves a table in root's group", true, false, 0, 0640, kPlayer, kPlayersGroup},
+      {"root saves the player's private table", kRoot, {}, false, kPlayersGroup, 0600, kPlayer, kPlayersGroup},
+      {"root saves it through a link", kRoot, {}, true, kPlayersGroup, 0600, kPlayer, kPlayersGroup},
+      {"the player saves a table in root's group", kPlayer, {kPlayersGroup}, false, 0, 0640, kPlayer,
+       kPlayersGroup},
+      {"another player of the table's group saves it", kSaver, {kSaversGroup, kShared}, false, kShared, 0660, kSaver,
+       kShared},
   };
   for (const Case& c : cases) {
     const std::string target = c.throughLink ? elsewhere : path;
@@ -630,10 +654,9 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     ASSERT_EQ(chown(target.c_str(), kPlayer, c.oldGroup), 0);
     ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
     std::string errors;
-    const int status = InChild(
-        [&] {
-          if (c.asPlayer && (setgroups(0, nullptr) != 0 || setgid(kPlayersGroup) != 0 || setuid(kPlayer) != 0))
-            return 4;
+    const int status = as(
+        c.saver, c.saversGroups,
+        [] {
           SetTable(kDefaults);
           LoadScores();
           InsertHallOfFameEntry(u"new", 5000);
@@ -650,7 +673,21 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
     SetTable(kDefaults);
     InsertHallOfFameEntry(u"new", 5000);
+    const Table saved = GetTable();
     EXPECT_EQ(ReadBytes(target), EncodeScoreFile(hofNames, hofScores)) << c.what;
+    // The player who owned the table, a member of the shared group, still
+    // loads it with the new entry and no complaint.
+    errors.clear();
+    const int read = as(
+        kPlayer, {kPlayersGroup, kShared},
+        [&] {
+          SetTable(kDefaults);
+          LoadScores();
+          return GetTable() == saved ? 0 : 3;
+        },
+        errors);
+    EXPECT_TRUE(WIFEXITED(read) && WEXITSTATUS(read) == 0) << c.what << ": the player's load: " << errors;
+    EXPECT_EQ(errors, "") << c.what << ": the player's load";
     fs::remove(path);
     fs::remove(elsewhere);
   }

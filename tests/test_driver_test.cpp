@@ -206,8 +206,16 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
   fs::create_symlink("new/wimbolt/Wimbolt.dat", dir + "/dangling.png");
   fs::create_directories(dir + "/home/.local/share/wimbolt");
   std::ofstream(dir + "/home/.local/share/wimbolt/Wimbolt.dat") << table;
+  // Links to where the run will make the hall of fame: its folder is not
+  // there yet, and then the data folder above it is not there either.
+  fs::create_directories(dir + "/xdg");
+  fs::create_directory(dir + "/links");
+  fs::create_symlink("../xdg/wimbolt/Wimbolt.dat", dir + "/links/unmade.png");
+  fs::create_symlink("../gone/wimbolt/Wimbolt.dat", dir + "/links/gone.png");
+  fs::create_symlink("../gone/./wimbolt//Wimbolt.dat", dir + "/links/gone.trace");
   const std::string here = "XDG_DATA_HOME=" + dir, fresh = "XDG_DATA_HOME=" + dir + "/new",
-                    own = "HOME=" + dir + "/home";
+                    own = "HOME=" + dir + "/home", unmade = "XDG_DATA_HOME=" + dir + "/xdg",
+                    gone = "XDG_DATA_HOME=" + dir + "/gone";
   struct Case {
     std::string environment;
     std::vector<std::string> arguments;
@@ -221,6 +229,9 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
       {fresh, {"--trace", "new/wimbolt/Wimbolt.dat"}, "--trace new/wimbolt/Wimbolt.dat"},
       {fresh, {"--shot", "3:dangling.png"}, "--shot 3:dangling.png"},
       {own, {"--trace", "home/.local/share/wimbolt/Wimbolt.dat"}, "--trace home/.local/share/wimbolt/Wimbolt.dat"},
+      {unmade, {"--shot", "2:links/unmade.png"}, "--shot 2:links/unmade.png"},
+      {gone, {"--shot", "2:links/gone.png"}, "--shot 2:links/gone.png"},
+      {gone, {"--trace", "links/gone.trace"}, "--trace links/gone.trace"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--frames", "3"};
@@ -233,6 +244,8 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
   EXPECT_EQ(Contents(dir + "/wimbolt/Wimbolt.dat"), table);
   EXPECT_EQ(Contents(dir + "/home/.local/share/wimbolt/Wimbolt.dat"), table);
   EXPECT_FALSE(fs::exists(dir + "/new/wimbolt/Wimbolt.dat"));
+  EXPECT_FALSE(fs::exists(dir + "/xdg/wimbolt"));
+  EXPECT_FALSE(fs::exists(dir + "/gone"));
 
   const Outcome keys = RunDriver(dir, {"--frames", "3", "--keys", "soft.png"});
   EXPECT_TRUE(keys.ExitedWith(0)) << keys;

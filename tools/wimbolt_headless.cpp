@@ -112,17 +112,29 @@ void CheckDumpFolder(const std::string& dir) {
   });
 }
 
-// The file a path leads to: a file that is there by its device and inode,
-// one yet to be made by its folder's device and inode and its name there,
-// after any symbolic links in the path's last part (a path whose folder is
-// not there either is kept as it is written).
+// The file a path leads to: a file that is there by its device and inode;
+// one yet to be made, after any symbolic links in the path's last part, by
+// the device and inode of the nearest folder of it that is there and the
+// rest of the path below that folder, without its "." and empty parts. So a
+// path is known for the file it will be even where folders on the way are
+// yet to be made, as the game makes the hall of fame's folders.
 struct Where {
   bool there = false;
   dev_t dev = 0;
   ino_t ino = 0;
-  std::string name;
+  std::string rest;
   bool operator==(const Where&) const = default;
 };
+
+// `path` without its "." and empty parts. A ".." stays: below a folder that
+// is not there it leads nowhere.
+std::string Tidied(const std::string& path) {
+  std::istringstream in(path);
+  std::string part, tidied;
+  while (std::getline(in, part, '/'))
+    if (!part.empty() && part != ".") tidied += (tidied.empty() ? "" : "/") + part;
+  return tidied;
+}
 
 Where Locate(std::string path) {
   struct stat st;
@@ -134,8 +146,14 @@ Where Locate(std::string path) {
     target[n] = '\0';
     path = target[0] == '/' ? std::string(target) : FolderOf(path) + "/" + target;
   }
-  if (stat(FolderOf(path).c_str(), &st) == 0) return {false, st.st_dev, st.st_ino, NameOf(path)};
-  return {false, 0, 0, path};
+  std::string folder = FolderOf(path), rest = NameOf(path);
+  while (stat(folder.c_str(), &st) != 0) {
+    const std::string above = FolderOf(folder);
+    if (above == folder) return {false, 0, 0, Tidied(path)};  // not even "." or "/" is there
+    rest = NameOf(folder) + "/" + rest;
+    folder = above;
+  }
+  return {false, st.st_dev, st.st_ino, Tidied(rest)};
 }
 
 // A file the run reads or writes, as the command line gives it.
