@@ -21,9 +21,16 @@ struct HeadlessOptions {
   std::map<int, std::string> shots;    // frame -> PNG path
   std::string (*stateJson)() = nullptr;
   bool recordDraws = false;            // keep every sprite draw for TakeHeadlessDraws
+  // A file no trace or shot may be (the hall of fame's). An output that is
+  // that file when it is opened is left untouched and `refused` is told its
+  // path, to end the run; with no `refused` the run ends as for a file that
+  // cannot be written.
+  std::string keptOff;
+  void (*refused)(const std::string& path) = nullptr;
 };
 
-// False, with errno saying why, when the trace file cannot be opened for writing.
+// False, with errno saying why, when the trace file cannot be opened for
+// writing (EEXIST, after `refused` was told, when it is the file kept off).
 bool ConfigureHeadless(const HeadlessOptions& options);
 // Parses one key-script line "FROM[-TO] KEY[+KEY...]"; false when malformed.
 bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out);

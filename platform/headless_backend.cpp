@@ -81,9 +81,15 @@ bool ConfigureHeadless(const HeadlessOptions& o) {
   options = o;
   draws.clear();
   if (trace) std::fclose(trace);
+  trace = nullptr;
   traceError = 0;
-  trace = options.tracePath.empty() ? nullptr : CreateOutputFile(options.tracePath);
-  return options.tracePath.empty() || trace != nullptr;
+  if (options.tracePath.empty()) return true;
+  trace = CreateOutputFile(options.tracePath, options.keptOff);
+  if (trace == nullptr && errno == EEXIST && options.refused) {
+    options.refused(options.tracePath);
+    errno = EEXIST;
+  }
+  return trace != nullptr;
 }
 
 int KeyScriptScanCode(const std::string& name) {
@@ -166,9 +172,10 @@ void BackendPresent(const uint32_t*) {
   FlushRecord();
   ++presented;
   auto shot = options.shots.find(presented);
-  if (shot != options.shots.end() && !WriteFramePng(shot->second)) {
+  if (shot != options.shots.end() && !WriteFramePng(shot->second, options.keptOff)) {
     // A test that asked for a picture must not pass without it.
     const int error = errno;
+    if (error == EEXIST && options.refused) options.refused(shot->second);
     std::fprintf(stderr, "wimbolt-headless: cannot write the shot of frame %d to %s: %s\n", presented,
                  ShownPath(shot->second).c_str(), std::strerror(error));
     std::exit(1);

@@ -170,11 +170,15 @@ namespace wimbolt {
 // A file the test driver writes (trace, PNG captures): a regular file,
 // emptied, or a new one. Anything else in its place, such as a named pipe or
 // a device, gives null rather than a wait or a write into it. errno says why
-// it gives null (EINVAL for a file that is not a regular one).
-std::FILE* CreateOutputFile(const std::string& path);
+// it gives null (EINVAL for a file that is not a regular one). `keptOff`, when
+// given, names a file no output may be (the hall of fame's): a file opened
+// that is that one as it stands now, by whatever way the path led to it, is
+// closed untouched and gives null with errno EEXIST.
+std::FILE* CreateOutputFile(const std::string& path, const std::string& keptOff = {});
 // PNG captures, for the test driver; false, with errno saying why, when the
 // file cannot be made or written (and, for a sprite, when it does not exist).
-bool WriteFramePng(const std::string& path);
+// A frame's picture is never written on `keptOff`, as CreateOutputFile says.
+bool WriteFramePng(const std::string& path, const std::string& keptOff = {});
 bool WriteSpritePng(int n, const std::string& path);
 // The screen the game is running, for the test driver's trace.
 void NoteRunningScreen(const char* name);

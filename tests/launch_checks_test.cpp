@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,51 @@ TEST(TestDriver, OutputFilesAreOnlyRegularOrNewFiles) {
   }
   fs::remove_all(dir);
   alarm(0);
+}
+
+// The hall of fame's file is looked for in the file an output opens, as
+// that file is then: a path that leads there by a link, a second name or a
+// folder made since the driver's own check, is closed untouched and told.
+std::string refusedOutput;
+void NoteRefused(const std::string& path) { refusedOutput = path; }
+
+TEST(TestDriver, AnOutputOpenedOnTheHallOfFameLeavesItUntouched) {
+  const std::string dir = test::MakeTempDir();
+  const std::string table = "the player's table\r\n", scores = dir + "/data/wimbolt/Wimbolt.dat";
+  fs::create_directories(dir + "/data/wimbolt");
+  std::ofstream(scores) << table;
+  fs::create_symlink("data/wimbolt/../wimbolt/Wimbolt.dat", dir + "/up.png");
+  fs::create_hard_link(scores, dir + "/second.png");
+  fs::create_symlink(scores, dir + "/named.dat");  // the hall of fame's path itself through a link
+  std::ofstream(dir + "/other.png") << "old";
+  struct Case {
+    std::string path, keptOff;
+  };
+  const Case cases[] = {{dir + "/up.png", scores}, {dir + "/second.png", dir + "/named.dat"}};
+  for (const Case& c : cases) {
+    errno = 0;
+    EXPECT_EQ(CreateOutputFile(c.path, c.keptOff), nullptr) << c.path;
+    EXPECT_EQ(errno, EEXIST) << c.path;
+    errno = 0;
+    EXPECT_FALSE(WriteFramePng(c.path, c.keptOff)) << c.path;
+    EXPECT_EQ(errno, EEXIST) << c.path;
+    HeadlessOptions trace;
+    trace.tracePath = c.path;
+    trace.keptOff = c.keptOff;
+    trace.refused = NoteRefused;
+    refusedOutput.clear();
+    EXPECT_FALSE(ConfigureHeadless(trace)) << c.path;
+    EXPECT_EQ(refusedOutput, c.path);
+  }
+  EXPECT_TRUE(ConfigureHeadless(HeadlessOptions{}));
+  std::ifstream in(scores, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
+  // Any other file is emptied and written as before.
+  std::FILE* other = CreateOutputFile(dir + "/other.png", scores);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(std::fclose(other), 0);
+  EXPECT_EQ(fs::file_size(dir + "/other.png"), 0u);
+  fs::remove_all(dir);
 }
 
 TEST(TestDriver, AFailedWriteEndsTheRunWithAnError) {

@@ -212,14 +212,27 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
   fs::create_directory(dir + "/links");
   fs::create_symlink("../xdg/wimbolt/Wimbolt.dat", dir + "/links/unmade.png");
   fs::create_symlink("../gone/wimbolt/Wimbolt.dat", dir + "/links/gone.png");
-  fs::create_symlink("../gone/./wimbolt//Wimbolt.dat", dir + "/links/gone.trace");
+  fs::create_symlink("../gone2/./wimbolt//Wimbolt.dat", dir + "/links/gone.trace");
+  // Links the path as written does not show to lead there, seen only when
+  // the shot is opened, once the run has made the hall of fame's folders: a
+  // ".." below a folder yet to be made, a dangling link to the data folder,
+  // a data folder named through one that is yet to be made.
+  fs::create_symlink("../later/wimbolt/../wimbolt/Wimbolt.dat", dir + "/links/up.png");
+  fs::create_symlink("unmadeData", dir + "/toData");
+  fs::create_symlink("../toData/wimbolt/Wimbolt.dat", dir + "/links/linked.png");
+  fs::create_symlink("../through/wimbolt/Wimbolt.dat", dir + "/links/through.png");
   const std::string here = "XDG_DATA_HOME=" + dir, fresh = "XDG_DATA_HOME=" + dir + "/new",
                     own = "HOME=" + dir + "/home", unmade = "XDG_DATA_HOME=" + dir + "/xdg",
-                    gone = "XDG_DATA_HOME=" + dir + "/gone";
+                    gone = "XDG_DATA_HOME=" + dir + "/gone", gone2 = "XDG_DATA_HOME=" + dir + "/gone2";
+  // What a run with no shot leaves in a hall of fame it makes.
+  const Outcome plain = RunDriver(dir, {"--frames", "3"}, RLIM_INFINITY, {"XDG_DATA_HOME=" + dir + "/plain"});
+  ASSERT_TRUE(plain.ExitedWith(0)) << plain;
+  const std::string made = Contents(dir + "/plain/wimbolt/Wimbolt.dat");
   struct Case {
     std::string environment;
     std::vector<std::string> arguments;
     std::string shown;  // the option refused, with its value
+    std::string madeTable = "";  // the hall of fame the run makes before the refusal, if any
   };
   const Case cases[] = {
       {here, {"--trace", "wimbolt/Wimbolt.dat"}, "--trace wimbolt/Wimbolt.dat"},
@@ -231,7 +244,13 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
       {own, {"--trace", "home/.local/share/wimbolt/Wimbolt.dat"}, "--trace home/.local/share/wimbolt/Wimbolt.dat"},
       {unmade, {"--shot", "2:links/unmade.png"}, "--shot 2:links/unmade.png"},
       {gone, {"--shot", "2:links/gone.png"}, "--shot 2:links/gone.png"},
-      {gone, {"--trace", "links/gone.trace"}, "--trace links/gone.trace"},
+      {gone2, {"--trace", "links/gone.trace"}, "--trace links/gone.trace"},
+      {"XDG_DATA_HOME=" + dir + "/later", {"--shot", "2:links/up.png"}, "--shot 2:links/up.png",
+       "later/wimbolt/Wimbolt.dat"},
+      {"XDG_DATA_HOME=" + dir + "/unmadeData", {"--shot", "2:links/linked.png"}, "--shot 2:links/linked.png",
+       "unmadeData/wimbolt/Wimbolt.dat"},
+      {"XDG_DATA_HOME=" + dir + "/made/../through", {"--shot", "3:links/through.png"},
+       "--shot 3:links/through.png", "through/wimbolt/Wimbolt.dat"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--frames", "3"};
@@ -240,12 +259,17 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
     EXPECT_TRUE(o.ExitedWith(2)) << c.shown << ": " << o;
     EXPECT_NE(o.output.find("wimbolt-headless: " + c.shown + " is the hall of fame's file "), std::string::npos)
         << c.shown << ": " << o;
+    if (!c.madeTable.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(dir + "/" + c.madeTable)) << c.shown;
+      EXPECT_TRUE(Contents(dir + "/" + c.madeTable) == made) << c.shown << ": the hall of fame was written";
+    }
   }
   EXPECT_EQ(Contents(dir + "/wimbolt/Wimbolt.dat"), table);
   EXPECT_EQ(Contents(dir + "/home/.local/share/wimbolt/Wimbolt.dat"), table);
   EXPECT_FALSE(fs::exists(dir + "/new/wimbolt/Wimbolt.dat"));
   EXPECT_FALSE(fs::exists(dir + "/xdg/wimbolt"));
   EXPECT_FALSE(fs::exists(dir + "/gone"));
+  EXPECT_FALSE(fs::exists(dir + "/gone2"));
 
   const Outcome keys = RunDriver(dir, {"--frames", "3", "--keys", "soft.png"});
   EXPECT_TRUE(keys.ExitedWith(0)) << keys;

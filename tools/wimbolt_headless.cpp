@@ -175,13 +175,28 @@ void CheckFilesApart(const std::vector<RunFile>& files) {
   }
 }
 
+// The key script, trace and shots, as the command line gives them.
+std::vector<RunFile> files;
+
 // The hall of fame is the game's own to write: a trace or a shot on its
 // file, there or yet to be made, would put something else in the player's
 // table. The key script only reads, and may be any file.
+[[noreturn]] void RefuseScoreFile(const RunFile& file) {
+  Usage((file.shown + " is the hall of fame's file " + ShownPath(wimbolt::ScoreFilePath())).c_str());
+}
+
 void CheckNotScoreFile(const RunFile& file) {
   const std::string scores = wimbolt::ScoreFilePath();
-  if (!scores.empty() && Locate(file.path) == Locate(scores))
-    Usage((file.shown + " is the hall of fame's file " + ShownPath(scores)).c_str());
+  if (!scores.empty() && Locate(file.path) == Locate(scores)) RefuseScoreFile(file);
+}
+
+// The check where a trace or shot is opened, which sees the file the path
+// leads to once the game has made its folders, or after a link on the way
+// was changed during the run: the run ends as the check above ends it.
+void RefuseOpenedScoreFile(const std::string& path) {
+  for (const RunFile& file : files)
+    if (file.path == path) RefuseScoreFile(file);
+  Usage((ShownPath(path) + " is the hall of fame's file " + ShownPath(wimbolt::ScoreFilePath())).c_str());
 }
 
 // A line of the key script as a message shows it: in quotes, printable ASCII
@@ -239,8 +254,9 @@ constexpr int kMostLives = 4 + 99999 / 5000;
 int main(int argc, char** argv) {
   wimbolt::HeadlessOptions options;
   options.stateJson = wimbolt::StateBlockJson;
+  options.keptOff = wimbolt::ScoreFilePath();
+  options.refused = RefuseOpenedScoreFile;
   std::set<std::string> given;
-  std::vector<RunFile> files;  // key script, trace and shots
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> const char* {

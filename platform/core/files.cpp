@@ -108,13 +108,24 @@ void WriteTextLine(const Text& text) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) writeFailed = true;
 }
 
-std::FILE* CreateOutputFile(const std::string& path) {
+// The file is opened as it is and emptied only once it is known not to be
+// the file kept off, which is looked at after the open: a link or a folder
+// on the way that changed since the driver checked the path leads here to
+// the file it really is.
+std::FILE* CreateOutputFile(const std::string& path, const std::string& keptOff) {
   std::FILE* out = OpenRegular(path, O_WRONLY | O_CREAT, "wb");
-  if (out && ftruncate(fileno(out), 0) != 0) {
-    const int error = errno;
+  if (!out) return nullptr;
+  struct stat opened, kept;
+  int error = 0;
+  if (!keptOff.empty() && fstat(fileno(out), &opened) == 0 && stat(keptOff.c_str(), &kept) == 0 &&
+      opened.st_dev == kept.st_dev && opened.st_ino == kept.st_ino)
+    error = EEXIST;
+  else if (ftruncate(fileno(out), 0) != 0)
+    error = errno;
+  if (error != 0) {
     std::fclose(out);
     errno = error;
-    out = nullptr;
+    return nullptr;
   }
   return out;
 }
