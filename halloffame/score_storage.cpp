@@ -17,6 +17,7 @@
 #include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "halloffame/score_file.h"
 #include "shell/screens.h"
@@ -42,6 +44,23 @@ std::string HomeFolder() {
   const passwd* user = getpwuid(getuid());
   if (user && user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
   return std::string();
+}
+
+// Gives the file open on `fd` the access ACL of the file at `from`, or none
+// where that file has none (a default ACL of the folder gave the new file
+// one), so a table shared with a named user stays shared with that user
+// alone. Where the system refuses (a saver who may not set it, a file system
+// without ACLs) the new file stays as its mode made it.
+void CopyAccessAcl(const std::string& from, int fd) {
+  static const char kAcl[] = "system.posix_acl_access";
+  const ssize_t size = getxattr(from.c_str(), kAcl, nullptr, 0);
+  if (size < 0) {
+    if (errno == ENODATA) fremovexattr(fd, kAcl);
+    return;
+  }
+  std::vector<char> acl(size_t(size) + 1);
+  const ssize_t got = getxattr(from.c_str(), kAcl, acl.data(), acl.size());
+  if (got >= 0) fsetxattr(fd, kAcl, acl.data(), size_t(got), 0);
 }
 
 // Makes every missing folder of an absolute path.
@@ -226,7 +245,9 @@ bool WriteScoreFile(const std::string& bytes) {
     // old group where the saver may give it that, so a table shared by a
     // group stays readable by all of it; where neither is allowed it is the
     // saver's own and the save goes on. Owner and group come first, as a
-    // change of either may clear bits of the permissions.
+    // change of either may clear bits of the permissions; the access ACL
+    // comes last, so that the permissions and the ACL both end as the old
+    // file's.
     struct stat old;
     if (fd >= 0 && stat(target.c_str(), &old) == 0) {
       if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, uid_t(-1), old.st_gid) != 0) {
@@ -234,6 +255,8 @@ bool WriteScoreFile(const std::string& bytes) {
       }
       if (fchmod(fd, old.st_mode & 07777) != 0)
         problem = "cannot give " + temp + " the permissions of " + target + ": " + std::strerror(errno);
+      else
+        CopyAccessAcl(target, fd);
     }
   }
   if (fd >= 0) {

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -601,6 +603,19 @@ int InChild(Step step, std::string& errors) {
   return status;
 }
 
+// Runs `step` as InChild does, as `user` with `groups` (the first its own),
+// or as root for user 0.
+int AsUser(uid_t user, std::vector<gid_t> groups, const std::function<int()>& step, std::string& errors) {
+  return InChild(
+      [&] {
+        if (user != 0 &&
+            (setgroups(groups.size(), groups.data()) != 0 || setgid(groups[0]) != 0 || setuid(user) != 0))
+          return 4;
+        return step();
+      },
+      errors);
+}
+
 // A save by someone else, root say, leaves the table the player's own: the
 // new file has the owner and group of the one it replaces. A saver the
 // system does not let give a file away saves it as their own, in the old
@@ -617,18 +632,6 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     ASSERT_EQ(chown(mine.c_str(), kPlayer, kShared), 0);
     ASSERT_EQ(chmod(mine.c_str(), 0770), 0);
   }
-  // Runs `step` in a child as `user` with `groups` (the first its own), or
-  // as root for kRoot; gives the child's wait status.
-  auto as = [](uid_t user, std::vector<gid_t> groups, std::function<int()> step, std::string& errors) {
-    return InChild(
-        [&] {
-          if (user != kRoot && (setgroups(groups.size(), groups.data()) != 0 || setgid(groups[0]) != 0 ||
-                                setuid(user) != 0))
-            return 4;
-          return step();
-        },
-        errors);
-  };
   struct Case {
     const char* what;
     uid_t saver;
@@ -654,7 +657,7 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     ASSERT_EQ(chown(target.c_str(), kPlayer, c.oldGroup), 0);
     ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
     std::string errors;
-    const int status = as(
+    const int status = AsUser(
         c.saver, c.saversGroups,
         [] {
           SetTable(kDefaults);
@@ -678,7 +681,7 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     // The player who owned the table, a member of the shared group, still
     // loads it with the new entry and no complaint.
     errors.clear();
-    const int read = as(
+    const int read = AsUser(
         kPlayer, {kPlayersGroup, kShared},
         [&] {
           SetTable(kDefaults);
@@ -691,6 +694,123 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     fs::remove(path);
     fs::remove(elsewhere);
   }
+}
+
+// An access ACL as the system keeps it: version 2, then entries of a tag,
+// permissions and an id, little-endian, sorted by tag and then id.
+struct AclEntry {
+  uint16_t tag, permissions;
+  uint32_t id;
+};
+constexpr uint16_t kAclOwner = 0x01, kAclUser = 0x02, kAclGroup = 0x04, kAclMask = 0x10, kAclOthers = 0x20;
+constexpr uint32_t kNoId = 0xFFFFFFFF;
+const char kAccessAcl[] = "system.posix_acl_access";
+
+std::string AclBytes(std::initializer_list<AclEntry> entries) {
+  std::string bytes;
+  auto put = [&](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += char((value >> (8 * i)) & 0xFF);
+  };
+  put(2, 4);
+  for (const AclEntry& e : entries) {
+    put(e.tag, 2);
+    put(e.permissions, 2);
+    put(e.id, 4);
+  }
+  return bytes;
+}
+
+// The file's access ACL, or "none" when it has none.
+std::string AclOf(const std::string& path) {
+  char bytes[1024];
+  const ssize_t n = getxattr(path.c_str(), kAccessAcl, bytes, sizeof bytes);
+  return n < 0 ? (errno == ENODATA ? "none" : std::string("unread: ") + std::strerror(errno))
+               : std::string(bytes, size_t(n));
+}
+
+// A table the player shares with one named user by an ACL stays shared with
+// that user after a save, the player's own or root's; a table with no ACL
+// gets none from its folder's default ACL.
+TEST_F(ScoreFileTest, ASaveKeepsTheAccessAclOfTheFileItReplaces) {
+  if (geteuid() != 0) GTEST_SKIP() << "saving as the player and as root needs the tests to run as root";
+  constexpr uid_t kPlayer = 4242, kReader = 4246;
+  constexpr gid_t kPlayersGroup = 4343, kReadersGroup = 4747;
+  fs::create_directories(folder);
+  for (const std::string& mine : {dataHome, folder}) {
+    ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayersGroup), 0);
+    ASSERT_EQ(chmod(mine.c_str(), 0755), 0);
+  }
+  // rw- for the player, r-- for the reader, nothing for the group and others.
+  const std::string shared = AclBytes(
+      {{kAclOwner, 6, kNoId}, {kAclUser, 4, kReader}, {kAclGroup, 0, kNoId}, {kAclMask, 4, kNoId}, {kAclOthers, 0, kNoId}});
+  auto save = [](const std::string& what, uid_t saver, std::vector<gid_t> groups) {
+    std::string errors;
+    const int status = AsUser(
+        saver, groups,
+        [] {
+          SetTable(kDefaults);
+          LoadScores();
+          InsertHallOfFameEntry(u"new", 5000);
+          SaveScores();
+          return HeadlessWindowTitle() == " Saving score..." ? 0 : 3;
+        },
+        errors);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << ": " << errors;
+    EXPECT_EQ(errors, "") << what;
+  };
+  SetTable(kDefaults);
+  InsertHallOfFameEntry(u"new", 5000);
+  const Table saved = GetTable();
+  struct Case {
+    const char* what;
+    uid_t saver;
+    std::vector<gid_t> saversGroups;
+  };
+  const Case cases[] = {{"the player saves the shared table", kPlayer, {kPlayersGroup}},
+                        {"root saves it", 0, {}}};
+  for (const Case& c : cases) {
+    WriteBytes(path, SavedBytes(kDefaults));
+    ASSERT_EQ(chown(path.c_str(), kPlayer, kPlayersGroup), 0);
+    if (setxattr(path.c_str(), kAccessAcl, shared.data(), shared.size(), 0) != 0) {
+      if (errno == EOPNOTSUPP) GTEST_SKIP() << "the file system of " << path << " takes no ACLs";
+      FAIL() << "setting the ACL: " << std::strerror(errno);
+    }
+    const std::string before = AclOf(path);
+    save(c.what, c.saver, c.saversGroups);
+    EXPECT_EQ(AclOf(path), before) << c.what;
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << c.what;
+    EXPECT_EQ(st.st_uid, kPlayer) << c.what;
+    std::string errors;
+    const int read = AsUser(
+        kReader, {kReadersGroup},
+        [&] {
+          SetTable(kDefaults);
+          LoadScores();
+          return GetTable() == saved ? 0 : 3;
+        },
+        errors);
+    EXPECT_TRUE(WIFEXITED(read) && WEXITSTATUS(read) == 0) << c.what << ": the reader's load: " << errors;
+    EXPECT_EQ(errors, "") << c.what << ": the reader's load";
+    fs::remove(path);
+  }
+  // New files in the folder get an ACL naming the reader; the private table
+  // saved there keeps none, and its permissions.
+  const std::string inherited = AclBytes(
+      {{kAclOwner, 7, kNoId}, {kAclUser, 4, kReader}, {kAclGroup, 5, kNoId}, {kAclMask, 5, kNoId}, {kAclOthers, 5, kNoId}});
+  ASSERT_EQ(setxattr(folder.c_str(), "system.posix_acl_default", inherited.data(), inherited.size(), 0), 0)
+      << std::strerror(errno);
+  WriteBytes(path, SavedBytes(kDefaults));
+  ASSERT_EQ(removexattr(path.c_str(), kAccessAcl), 0) << std::strerror(errno);
+  ASSERT_EQ(chown(path.c_str(), kPlayer, kPlayersGroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  save("root saves a private table", 0, {});
+  EXPECT_EQ(AclOf(path), "none");
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadBytes(path), SavedBytes(saved));
 }
 
 TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
