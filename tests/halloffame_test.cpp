@@ -616,6 +616,46 @@ int AsUser(uid_t user, std::vector<gid_t> groups, const std::function<int()>& st
       errors);
 }
 
+// The default table with the entry "new" 5000, as a save below leaves it.
+Table TableWithNewEntry() {
+  SetTable(kDefaults);
+  InsertHallOfFameEntry(u"new", 5000);
+  return GetTable();
+}
+
+// `saver` loads the table and saves it with the entry "new" 5000, in a
+// child; the save must succeed and say nothing.
+void SaveNewEntryAs(const std::string& what, uid_t saver, std::vector<gid_t> groups) {
+  std::string errors;
+  const int status = AsUser(
+      saver, groups,
+      [] {
+        SetTable(kDefaults);
+        LoadScores();
+        InsertHallOfFameEntry(u"new", 5000);
+        SaveScores();
+        return HeadlessWindowTitle() == " Saving score..." ? 0 : 3;
+      },
+      errors);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << ": " << errors;
+  EXPECT_EQ(errors, "") << what;
+}
+
+// `reader` loads the table `saved` in a child, with no complaint.
+void ExpectLoadedAs(const std::string& what, uid_t reader, std::vector<gid_t> groups, const Table& saved) {
+  std::string errors;
+  const int read = AsUser(
+      reader, groups,
+      [&] {
+        SetTable(kDefaults);
+        LoadScores();
+        return GetTable() == saved ? 0 : 3;
+      },
+      errors);
+  EXPECT_TRUE(WIFEXITED(read) && WEXITSTATUS(read) == 0) << what << ": " << errors;
+  EXPECT_EQ(errors, "") << what;
+}
+
 // A save by someone else, root say, leaves the table the player's own: the
 // new file has the owner and group of the one it replaces. A saver the
 // system does not let give a file away saves it as their own, in the old
@@ -656,41 +696,17 @@ TEST_F(ScoreFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
     WriteBytes(target, SavedBytes(kDefaults));
     ASSERT_EQ(chown(target.c_str(), kPlayer, c.oldGroup), 0);
     ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
-    std::string errors;
-    const int status = AsUser(
-        c.saver, c.saversGroups,
-        [] {
-          SetTable(kDefaults);
-          LoadScores();
-          InsertHallOfFameEntry(u"new", 5000);
-          SaveScores();
-          return HeadlessWindowTitle() == " Saving score..." ? 0 : 3;
-        },
-        errors);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": " << errors;
-    EXPECT_EQ(errors, "") << c.what;
+    SaveNewEntryAs(c.what, c.saver, c.saversGroups);
     struct stat st;
     ASSERT_EQ(lstat(target.c_str(), &st), 0) << c.what;
     EXPECT_EQ(st.st_uid, c.owner) << c.what;
     EXPECT_EQ(st.st_gid, c.group) << c.what;
     EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
-    SetTable(kDefaults);
-    InsertHallOfFameEntry(u"new", 5000);
-    const Table saved = GetTable();
-    EXPECT_EQ(ReadBytes(target), EncodeScoreFile(hofNames, hofScores)) << c.what;
+    const Table saved = TableWithNewEntry();
+    EXPECT_EQ(ReadBytes(target), SavedBytes(saved)) << c.what;
     // The player who owned the table, a member of the shared group, still
     // loads it with the new entry and no complaint.
-    errors.clear();
-    const int read = AsUser(
-        kPlayer, {kPlayersGroup, kShared},
-        [&] {
-          SetTable(kDefaults);
-          LoadScores();
-          return GetTable() == saved ? 0 : 3;
-        },
-        errors);
-    EXPECT_TRUE(WIFEXITED(read) && WEXITSTATUS(read) == 0) << c.what << ": the player's load: " << errors;
-    EXPECT_EQ(errors, "") << c.what << ": the player's load";
+    ExpectLoadedAs(std::string(c.what) + ": the player's load", kPlayer, {kPlayersGroup, kShared}, saved);
     fs::remove(path);
     fs::remove(elsewhere);
   }
@@ -743,24 +759,7 @@ TEST_F(ScoreFileTest, ASaveKeepsTheAccessAclOfTheFileItReplaces) {
   // rw- for the player, r-- for the reader, nothing for the group and others.
   const std::string shared = AclBytes(
       {{kAclOwner, 6, kNoId}, {kAclUser, 4, kReader}, {kAclGroup, 0, kNoId}, {kAclMask, 4, kNoId}, {kAclOthers, 0, kNoId}});
-  auto save = [](const std::string& what, uid_t saver, std::vector<gid_t> groups) {
-    std::string errors;
-    const int status = AsUser(
-        saver, groups,
-        [] {
-          SetTable(kDefaults);
-          LoadScores();
-          InsertHallOfFameEntry(u"new", 5000);
-          SaveScores();
-          return HeadlessWindowTitle() == " Saving score..." ? 0 : 3;
-        },
-        errors);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << ": " << errors;
-    EXPECT_EQ(errors, "") << what;
-  };
-  SetTable(kDefaults);
-  InsertHallOfFameEntry(u"new", 5000);
-  const Table saved = GetTable();
+  const Table saved = TableWithNewEntry();
   struct Case {
     const char* what;
     uid_t saver;
@@ -776,23 +775,13 @@ TEST_F(ScoreFileTest, ASaveKeepsTheAccessAclOfTheFileItReplaces) {
       FAIL() << "setting the ACL: " << std::strerror(errno);
     }
     const std::string before = AclOf(path);
-    save(c.what, c.saver, c.saversGroups);
+    SaveNewEntryAs(c.what, c.saver, c.saversGroups);
     EXPECT_EQ(AclOf(path), before) << c.what;
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << c.what;
     EXPECT_EQ(st.st_uid, kPlayer) << c.what;
-    std::string errors;
-    const int read = AsUser(
-        kReader, {kReadersGroup},
-        [&] {
-          SetTable(kDefaults);
-          LoadScores();
-          return GetTable() == saved ? 0 : 3;
-        },
-        errors);
-    EXPECT_TRUE(WIFEXITED(read) && WEXITSTATUS(read) == 0) << c.what << ": the reader's load: " << errors;
-    EXPECT_EQ(errors, "") << c.what << ": the reader's load";
+    ExpectLoadedAs(std::string(c.what) + ": the reader's load", kReader, {kReadersGroup}, saved);
     fs::remove(path);
   }
   // New files in the folder get an ACL naming the reader; the private table
@@ -805,7 +794,7 @@ TEST_F(ScoreFileTest, ASaveKeepsTheAccessAclOfTheFileItReplaces) {
   ASSERT_EQ(removexattr(path.c_str(), kAccessAcl), 0) << std::strerror(errno);
   ASSERT_EQ(chown(path.c_str(), kPlayer, kPlayersGroup), 0);
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-  save("root saves a private table", 0, {});
+  SaveNewEntryAs("root saves a private table", 0, {});
   EXPECT_EQ(AclOf(path), "none");
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
