@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "shell/registry.h"
 #include "shell/state.h"
+#include "tests/support/fresh_start.h"
 
 namespace wimbolt {
 namespace {
@@ -83,7 +84,8 @@ class EnemyDrawing : public ::testing::TestWithParam<EnemyLook> {};
 
 TEST_P(EnemyDrawing, SpritesOffsetTintsAndFade) {
   const EnemyLook& look = GetParam();
-  ClearStateBlock();
+  // Every key up: the frames run here step the hero without reading the keyboard.
+  test::ResetToFreshStart();
   OpenScreenInWindow(800, 551);
   BuildAllSprites();
   for (int i = 1; i <= 10; ++i) hofScores[i] = 600 - 50 * i;

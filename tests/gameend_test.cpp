@@ -18,6 +18,7 @@
 #include "shell/screens.h"
 #include "shell/state.h"
 #include "tests/support/driver.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
@@ -194,7 +195,7 @@ class GameEndInProcess : public ::testing::Test {
     if (before) savedDataHome = before;
     dataHome = test::MakeTempDir();
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    ClearStateBlock();
+    test::ResetToFreshStart();
     OpenScreenInWindow(800, 551);
     BuildAllSprites();
     for (int i = 1; i <= 10; ++i) hofScores[i] = 600 - 50 * i, hofNames[i] = u"abc";

@@ -16,6 +16,7 @@
 #include "shell/registry.h"
 #include "shell/state.h"
 #include "tests/support/driver.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/level_player.h"
 
 namespace wimbolt {
@@ -370,7 +371,8 @@ TEST(LevelLives, ExtraLifeAtEvery5000AtMostOnePerFrame) {
 class LevelInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearStateBlock();
+    // Every key up: the frames run here step the hero without reading the keyboard.
+    test::ResetToFreshStart();
     OpenScreenInWindow(800, 551);
     BuildAllSprites();
     livesLeft = 4;

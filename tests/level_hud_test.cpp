@@ -15,6 +15,7 @@
 #include "shell/registry.h"
 #include "shell/screens.h"
 #include "shell/state.h"
+#include "tests/support/fresh_start.h"
 
 namespace wimbolt {
 namespace {
@@ -43,7 +44,8 @@ bool HudSprite(int n) {
 class LevelHud : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearStateBlock();
+    // Every key up: the frames run here step the hero without reading the keyboard.
+    test::ResetToFreshStart();
     OpenScreenInWindow(800, 551);
     BuildAllSprites();
     for (int i = 1; i <= 10; ++i) hofScores[i] = 600 - 50 * i;

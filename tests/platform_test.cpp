@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "tests/support/fresh_start.h"
 
 namespace wimbolt {
 namespace {
+
+// Sprites, the compositor and the mixer are tested on a platform as start-up
+// finds it: no sprite under the numbers used here, no drawing open and no
+// sound playing but the one a test starts.
+class Sprites : public test::FreshStart {};
+class Compositor : public test::FreshStart {};
+class Sound : public test::FreshStart {};
 
 uint32_t FrameAt(int x, int y) { return FramePixels()[y * kScreenWidth + x]; }
 
@@ -16,7 +24,7 @@ void MakeSolid(int n, int w, int h, uint32_t colour) {
   EndDrawing();
 }
 
-TEST(Sprites, EndDrawingMakesExactBlackTransparent) {
+TEST_F(Sprites, EndDrawingMakesExactBlackTransparent) {
   NewSprite(100, 3, 1);
   BeginDrawing(SpriteDrawTarget(100));
   PlotPixel(0, 0, MakeColour(0, 0, 0));
@@ -27,7 +35,7 @@ TEST(Sprites, EndDrawingMakesExactBlackTransparent) {
   EXPECT_EQ(SpritePixel(100, 2, 0) >> 24, 0u);     // never plotted
 }
 
-TEST(Sprites, PlottingWithoutDrawingOrOffTheSpriteDoesNothing) {
+TEST_F(Sprites, PlottingWithoutDrawingOrOffTheSpriteDoesNothing) {
   NewSprite(101, 2, 2);
   PlotPixel(0, 0, MakeColour(9, 9, 9));  // no drawing open
   BeginDrawing(SpriteDrawTarget(101));
@@ -41,7 +49,7 @@ TEST(Sprites, PlottingWithoutDrawingOrOffTheSpriteDoesNothing) {
 
 // Memory set aside makes no sprite, and leaves a built sprite as it was; a
 // sprite later built under the number starts clear, larger or smaller.
-TEST(Sprites, ReservedMemoryMakesNoSprite) {
+TEST_F(Sprites, ReservedMemoryMakesNoSprite) {
   const int count = SpriteCount();
   ReserveSpritePixels(102, 4, 4);
   EXPECT_FALSE(SpriteExists(102));
@@ -58,7 +66,7 @@ TEST(Sprites, ReservedMemoryMakesNoSprite) {
   }
 }
 
-TEST(Compositor, OpacityTintOpaqueAndClipping) {
+TEST_F(Compositor, OpacityTintOpaqueAndClipping) {
   ClearFrame(MakeColour(100, 100, 100));
   MakeSolid(102, 2, 2, MakeColour(200, 0, 50));
   DrawSprite(102, 0, 0);
@@ -84,7 +92,7 @@ TEST(Compositor, OpacityTintOpaqueAndClipping) {
   DrawSprite(102, 100000, -100000);
 }
 
-TEST(Compositor, ScaleIsNearestNeighbourAndLastsUntilRebuilt) {
+TEST_F(Compositor, ScaleIsNearestNeighbourAndLastsUntilRebuilt) {
   ClearFrame(0);
   NewSprite(104, 2, 1);
   BeginDrawing(SpriteDrawTarget(104));
@@ -101,7 +109,7 @@ TEST(Compositor, ScaleIsNearestNeighbourAndLastsUntilRebuilt) {
   EXPECT_EQ(SpriteDisplayWidth(104), 2);
 }
 
-TEST(Compositor, OverlapIsStrict) {
+TEST_F(Compositor, OverlapIsStrict) {
   MakeSolid(105, 10, 10, MakeColour(1, 1, 1));
   NewSprite(106, 5, 5);  // empty sprites collide too
   struct Case { int x2, y2; bool overlap; };
@@ -112,7 +120,7 @@ TEST(Compositor, OverlapIsStrict) {
   EXPECT_FALSE(SpritesOverlap(105, 0, 0, 4343, 0, 0));
 }
 
-TEST(Compositor, FillCircleCoversSmallDots) {
+TEST_F(Compositor, FillCircleCoversSmallDots) {
   NewSprite(107, 2, 2);
   BeginDrawing(SpriteDrawTarget(107));
   FillCircle(0, 0, 2, MakeColour(170, 150, 241));
@@ -193,7 +201,7 @@ std::vector<unsigned char> MakeWav(const std::vector<int32_t>& samples) {
   return w;
 }
 
-TEST(Sound, RestartHaltAndVolumeThroughTheMixer) {
+TEST_F(Sound, RestartHaltAndVolumeThroughTheMixer) {
   const auto wav = MakeWav({1000 << 16, 2000 << 16, 3000 << 16, 4000 << 16});
   ASSERT_TRUE(LoadSoundFromMemory(30, wav.data()));
   EXPECT_EQ(SoundFrames(30), 2u);

@@ -11,6 +11,7 @@
 #include "art/builders.h"
 #include "art/text/glyphs.h"
 #include "platform/platform.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/sprite_reader.h"
 
 namespace wimbolt {
@@ -230,7 +231,10 @@ bool OnOutline(int n, int x, int y) {
   return false;
 }
 
-TEST(StepSprites, SpareSquareFootprintsAndTexts) {
+// No sprite is there before a test: the step sprites are built before the font.
+class StepSprites : public test::FreshStart {};
+
+TEST_F(StepSprites, SpareSquareFootprintsAndTexts) {
   BuildStepSprites();  // runs before the font: it must not need the font sprites
   EXPECT_EQ(SpriteWidth(7), 30);
   EXPECT_EQ(SpriteHeight(7), 30);
@@ -288,7 +292,7 @@ TEST(StepSprites, SpareSquareFootprintsAndTexts) {
 // shorter than the ball, a waist cut in from the inner side, and five toes
 // standing apart from the sole and from one another, growing towards the
 // inner side, the smallest on the outer edge of the sprite.
-TEST(StepSprites, EachFootprintHasHeelWaistBallAndFiveToes) {
+TEST_F(StepSprites, EachFootprintHasHeelWaistBallAndFiveToes) {
   BuildStepSprites();
   const int n = SPR_RUNNER_FOOTPRINTS;
   for (const bool lower : {false, true}) {

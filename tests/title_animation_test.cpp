@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "shell/screens.h"
 #include "shell/state.h"
+#include "tests/support/fresh_start.h"
 
 namespace wimbolt {
 namespace {
@@ -39,7 +40,7 @@ class TitleAnimations : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // What start-up leaves for the title screen's first visit.
-    ClearStateBlock();
+    test::ResetToFreshStart();
     screenWidth = 800;
     screenHeight = 551;
     soundOn = 1;

@@ -3,14 +3,62 @@
 # compiler warning fails the build) with its unit,
 # headless and end-to-end tests, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of the score-file fuzzer.
+#
+# The optimised build runs the test program whole, split in shards of one
+# process each and in a shuffled order, as a developer runs it: a test that
+# finds what an earlier one left fails there. The order's seed changes daily
+# and is printed; WIMBOLT_TEST_SEED=N (1 to 99999) repeats an order. The
+# sanitizer build runs each test in a process of its own, in the program's
+# order, so a test that holds only after another fails there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --tests
 jobs=$(nproc)
 
+# Runs the test program of build folder $1 in $2 shards at once, each shard
+# one process running its share of the tests in the order seed $3 gives.
+# Shows the output of every shard that fails and the command that repeats it.
+run_test_shards() {
+  local build=$1 shards=$2 seed=$3
+  local logs
+  logs=$(mktemp -d)
+  local pids=() i failed=0 passed=0
+  for ((i = 0; i < shards; ++i)); do
+    (cd "$build/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i timeout 900 ./wimbolt_tests \
+      --gtest_shuffle --gtest_random_seed="$seed") >"$logs/$i.log" 2>&1 &
+    pids+=("$!")
+  done
+  for ((i = 0; i < shards; ++i)); do
+    if wait "${pids[$i]}"; then
+      passed=$((passed + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$logs/$i.log")))
+    else
+      failed=1
+      cat "$logs/$i.log"
+      echo "test shard $i of $shards failed; to repeat it:"
+      echo "  (cd $build/tests && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i ./wimbolt_tests --gtest_shuffle --gtest_random_seed=$seed)"
+    fi
+  done
+  rm -rf "$logs"
+  if ((failed)); then return 1; fi
+  echo "test program: $passed tests passed in $shards shuffled shards, seed $seed"
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIMBOLT_WERROR=ON
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+seed=${WIMBOLT_TEST_SEED:-$(($(date -u +%s) / 86400 % 99999 + 1))}
+echo "test order seed: $seed"
+# The tests outside the test program (the end-to-end run in an X server)
+# meanwhile, under ctest.
+others_log=$(mktemp)
+(cd build && ctest --output-on-failure -LE wimbolt_tests) >"$others_log" 2>&1 &
+others=$!
+shards_ok=1
+run_test_shards build "$jobs" "$seed" || shards_ok=0
+others_ok=1
+wait "$others" || others_ok=0
+cat "$others_log"
+rm -f "$others_log"
+((shards_ok && others_ok))
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF -DWIMBOLT_WERROR=ON
 cmake --build build-asan -j "$jobs"
