@@ -8,11 +8,16 @@ send_close=$2
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display_number=$(( 90 + RANDOM % 400 ))
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server takes a display number no other server holds and writes it
+# down once it takes connections. It does not reset when its last client
+# leaves: a reset as the game connects, just after an xdotool call left,
+# would close the game's connection.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+display_number=$(head -n 1 "$work/display")
+[ -n "$display_number" ] || { echo "the X server did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
 "$game" >"$work/game.log" 2>&1 &
