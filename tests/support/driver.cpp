@@ -1,8 +1,11 @@
 #include "tests/support/driver.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -92,11 +95,32 @@ Json ParseJson(const std::string& text) {
   return p.Value();
 }
 
+namespace {
+// Every temporary folder of the test program lies in one of its own, removed
+// when the program ends (by the program, not by a child it forked), so the
+// runs' traces and tables are not left behind.
+std::string testRoot;
+pid_t rootMaker = 0;
+
+void RemoveTestRoot() {
+  std::error_code ignored;
+  if (getpid() == rootMaker) std::filesystem::remove_all(testRoot, ignored);
+}
+}  // namespace
+
 std::string MakeTempDir() {
-  char pattern[] = "/tmp/wimbolt-test-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (!dir) throw std::runtime_error("mkdtemp failed");
-  return dir;
+  if (testRoot.empty()) {
+    char pattern[] = "/tmp/wimbolt-test-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+    // Open to pass through: tests hand folders inside to other users.
+    chmod(pattern, 0711);
+    testRoot = pattern;
+    rootMaker = getpid();
+    std::atexit(RemoveTestRoot);
+  }
+  std::string pattern = testRoot + "/XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
 }
 
 std::vector<unsigned char> ToolOutput(const std::string& tool) {

@@ -44,7 +44,8 @@ struct RunResult {
   const Json& Frame(int n) const { return frames.at(size_t(n - 1)); }
 };
 
-// A fresh empty temporary folder.
+// A fresh empty temporary folder, removed with the others when the test
+// program ends.
 std::string MakeTempDir();
 // Runs a data-making tool of the build (`tool OUT`) into a fresh folder and
 // returns the bytes it wrote; empty when it failed.
