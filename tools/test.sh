@@ -9,7 +9,8 @@
 # finds what an earlier one left fails there. The order's seed changes daily
 # and is printed; WIMBOLT_TEST_SEED=N (1 to 99999) repeats an order. The
 # sanitizer build runs each test in a process of its own, in the program's
-# order, so a test that holds only after another fails there.
+# order, so a test that holds only after another fails there. The program
+# also runs whole in one process, in its own order, as a developer runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --tests
@@ -60,8 +61,22 @@ cat "$others_log"
 rm -f "$others_log"
 ((shards_ok && others_ok))
 
+# The test program whole in one process, in its own order, as a developer
+# runs it, while the sanitizer build compiles: a test that reads what the
+# tests before it left fails here every time, not only when a shuffle puts
+# the two in one shard.
+whole_log=$(mktemp)
+(cd build/tests && timeout 1800 ./wimbolt_tests) >"$whole_log" 2>&1 &
+whole=$!
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF -DWIMBOLT_WERROR=ON
 cmake --build build-asan -j "$jobs"
+if ! wait "$whole"; then
+  cat "$whole_log"
+  echo "the test program run whole in one process failed; to repeat it: (cd build/tests && ./wimbolt_tests)"
+  exit 1
+fi
+echo "test program whole, in order: $(grep '^\[  PASSED  \]' "$whole_log")"
+rm -f "$whole_log"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd')
 
 # The score-file parser under libFuzzer for one minute.
