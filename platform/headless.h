@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace wimbolt {
 
 struct HeadlessKeyRange {
@@ -21,17 +23,23 @@ struct HeadlessOptions {
   std::map<int, std::string> shots;    // frame -> PNG path
   std::string (*stateJson)() = nullptr;
   bool recordDraws = false;            // keep every sprite draw for TakeHeadlessDraws
-  // A file no trace or shot may be (the hall of fame's). An output that is
-  // that file when it is opened is left untouched and `refused` is told its
-  // path, to end the run; with no `refused` the run ends as for a file that
-  // cannot be written.
+  // The files no trace or shot may be, looked for in the file each output
+  // opens, by whatever way its path led there: the hall of fame's file
+  // (`keptOff`, as it stands when the output is opened), the key script the
+  // run has read, the trace, and the shots written before. Such an output is
+  // left untouched and `refused` is told its path and the path of the file
+  // it is ("" for the hall of fame's), to end the run; with no `refused`, or
+  // when it returns, the run ends as for a file that cannot be written.
   std::string keptOff;
-  void (*refused)(const std::string& path) = nullptr;
+  std::string keyScript;  // "" with none
+  FileId keyScriptFile;   // the file read as the key script
+  void (*refused)(const std::string& path, const std::string& fileItIs) = nullptr;
 };
 
-// False, with errno saying why, when the trace file cannot be opened for
-// writing (EEXIST, after `refused` was told, when it is the file kept off).
-bool ConfigureHeadless(const HeadlessOptions& options);
+// The trace is opened at the first frame, once the game's start-up has made
+// the hall of fame's folder and file, so that the check above sees the file
+// the path then leads to; it still holds every frame's record from the first.
+void ConfigureHeadless(const HeadlessOptions& options);
 // Parses one key-script line "FROM[-TO] KEY[+KEY...]"; false when malformed.
 bool ParseKeyScriptLine(const std::string& line, HeadlessKeyRange& out);
 // Scan code of a key-script name (ESC, RETURN, LEFT, A ...), 0 when unknown.

@@ -25,6 +25,17 @@ const char* runningScreen = "";
 std::FILE* trace = nullptr;
 int traceError = 0;  // errno of the trace's first failed write, 0 while none failed
 std::vector<HeadlessDraw> draws;  // the draw record, while options.recordDraws
+bool traceOpened = false;  // the trace, if one is asked for, has been opened
+
+// The run's files an output may not be: the key script, the trace and the
+// shots opened so far, each as the file it opened.
+struct RunFile {
+  std::string path;
+  FileId file;
+};
+std::vector<RunFile> runFiles;
+FileId lastOpened;          // the file the last output opened
+std::string lastClash;      // the path of the file it was refused as, "" for the hall of fame
 
 // The record of the frame pass under way.
 bool recordPending = false;
@@ -75,21 +86,52 @@ void FlushRecord() {
   recordSounds.clear();
 }
 
+// The check of every output the run opens: not the hall of fame's file as
+// it stands now, nor a file the run reads or has written.
+bool MayWrite(const FileId& opened) {
+  lastOpened = opened;
+  FileId table;
+  if (!options.keptOff.empty() && IdOfPath(options.keptOff, table) && table == opened) {
+    lastClash.clear();
+    return false;
+  }
+  for (const RunFile& file : runFiles)
+    if (file.file == opened) {
+      lastClash = file.path;
+      return false;
+    }
+  return true;
+}
+
+// An output that cannot be written ends the run: a test that asked for it
+// must not pass without it. One that is a file kept off is told first.
+[[noreturn]] void OutputFailed(const std::string& what, const std::string& path) {
+  const int error = errno;
+  if (error == EEXIST && options.refused) options.refused(path, lastClash);
+  std::fprintf(stderr, "wimbolt-headless: cannot write %s to %s: %s\n", what.c_str(), ShownPath(path).c_str(),
+               std::strerror(error));
+  std::exit(1);
+}
+
+void OpenTrace() {
+  traceOpened = true;
+  if (options.tracePath.empty()) return;
+  trace = CreateOutputFile(options.tracePath, MayWrite);
+  if (trace == nullptr) OutputFailed("the trace", options.tracePath);
+  runFiles.push_back({options.tracePath, lastOpened});
+}
+
 }  // namespace
 
-bool ConfigureHeadless(const HeadlessOptions& o) {
+void ConfigureHeadless(const HeadlessOptions& o) {
   options = o;
   draws.clear();
   if (trace) std::fclose(trace);
   trace = nullptr;
   traceError = 0;
-  if (options.tracePath.empty()) return true;
-  trace = CreateOutputFile(options.tracePath, options.keptOff);
-  if (trace == nullptr && errno == EEXIST && options.refused) {
-    options.refused(options.tracePath);
-    errno = EEXIST;
-  }
-  return trace != nullptr;
+  traceOpened = false;
+  runFiles.clear();
+  if (!options.keyScript.empty()) runFiles.push_back({options.keyScript, options.keyScriptFile});
 }
 
 int KeyScriptScanCode(const std::string& name) {
@@ -170,15 +212,13 @@ void BackendCloseScreen() {}
 
 void BackendPresent(const uint32_t*) {
   FlushRecord();
+  if (!traceOpened) OpenTrace();
   ++presented;
   auto shot = options.shots.find(presented);
-  if (shot != options.shots.end() && !WriteFramePng(shot->second, options.keptOff)) {
-    // A test that asked for a picture must not pass without it.
-    const int error = errno;
-    if (error == EEXIST && options.refused) options.refused(shot->second);
-    std::fprintf(stderr, "wimbolt-headless: cannot write the shot of frame %d to %s: %s\n", presented,
-                 ShownPath(shot->second).c_str(), std::strerror(error));
-    std::exit(1);
+  if (shot != options.shots.end()) {
+    if (!WriteFramePng(shot->second, MayWrite))
+      OutputFailed("the shot of frame " + std::to_string(presented), shot->second);
+    runFiles.push_back({shot->second, lastOpened});
   }
   recordPending = true;
   recordFrame = presented;
@@ -207,6 +247,7 @@ void BackendCloseWindow() { windowOpen = false; }
 
 void BackendShutDown() {
   FlushRecord();
+  if (!traceOpened) OpenTrace();  // a run that ended before its first frame leaves an empty trace
   bool traceFailed = false;
   if (trace != nullptr) {
     traceFailed = std::ferror(trace) != 0 || traceError != 0;

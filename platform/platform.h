@@ -167,18 +167,31 @@ void ShutDownPlatform();
 }  // namespace wimbolt
 
 namespace wimbolt {
+// Which file a path leads to: two paths lead to one file when their device
+// and inode agree.
+struct FileId {
+  uint64_t device = 0, inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+// The file `path` leads to as it stands now, through its links; false when it
+// leads to none.
+bool IdOfPath(const std::string& path, FileId& id);
+// Told the file an output opened, before anything is written: false keeps
+// the file as it was.
+using OutputCheck = bool (*)(const FileId& opened);
 // A file the test driver writes (trace, PNG captures): a regular file,
 // emptied, or a new one. Anything else in its place, such as a named pipe or
 // a device, gives null rather than a wait or a write into it. errno says why
-// it gives null (EINVAL for a file that is not a regular one). `keptOff`, when
-// given, names a file no output may be (the hall of fame's): a file opened
-// that is that one as it stands now, by whatever way the path led to it, is
-// closed untouched and gives null with errno EEXIST.
-std::FILE* CreateOutputFile(const std::string& path, const std::string& keptOff = {});
+// it gives null (EINVAL for a file that is not a regular one). `mayWrite`,
+// when given, is asked about the file opened, by whatever way the path led
+// to it, before it is emptied: a file it refuses is closed untouched and
+// gives null with errno EEXIST.
+std::FILE* CreateOutputFile(const std::string& path, OutputCheck mayWrite = nullptr);
 // PNG captures, for the test driver; false, with errno saying why, when the
 // file cannot be made or written (and, for a sprite, when it does not exist).
-// A frame's picture is never written on `keptOff`, as CreateOutputFile says.
-bool WriteFramePng(const std::string& path, const std::string& keptOff = {});
+// A frame's picture is written only where `mayWrite` lets it, as
+// CreateOutputFile says.
+bool WriteFramePng(const std::string& path, OutputCheck mayWrite = nullptr);
 bool WriteSpritePng(int n, const std::string& path);
 // The screen the game is running, for the test driver's trace.
 void NoteRunningScreen(const char* name);

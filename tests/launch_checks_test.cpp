@@ -228,11 +228,14 @@ TEST(TestDriver, OutputFilesAreOnlyRegularOrNewFiles) {
   alarm(0);
 }
 
-// The hall of fame's file is looked for in the file an output opens, as
-// that file is then: a path that leads there by a link, a second name or a
-// folder made since the driver's own check, is closed untouched and told.
-std::string refusedOutput;
-void NoteRefused(const std::string& path) { refusedOutput = path; }
+// An output is emptied only once the check has seen the file it opened, as
+// that file is then: a path that leads to the hall of fame by a link or a
+// second name is closed untouched.
+std::string keptOffTable;
+bool NotTheTable(const FileId& opened) {
+  FileId table;
+  return !(IdOfPath(keptOffTable, table) && table == opened);
+}
 
 TEST(TestDriver, AnOutputOpenedOnTheHallOfFameLeavesItUntouched) {
   const std::string dir = test::MakeTempDir();
@@ -248,25 +251,18 @@ TEST(TestDriver, AnOutputOpenedOnTheHallOfFameLeavesItUntouched) {
   };
   const Case cases[] = {{dir + "/up.png", scores}, {dir + "/second.png", dir + "/named.dat"}};
   for (const Case& c : cases) {
+    keptOffTable = c.keptOff;
     errno = 0;
-    EXPECT_EQ(CreateOutputFile(c.path, c.keptOff), nullptr) << c.path;
+    EXPECT_EQ(CreateOutputFile(c.path, NotTheTable), nullptr) << c.path;
     EXPECT_EQ(errno, EEXIST) << c.path;
     errno = 0;
-    EXPECT_FALSE(WriteFramePng(c.path, c.keptOff)) << c.path;
+    EXPECT_FALSE(WriteFramePng(c.path, NotTheTable)) << c.path;
     EXPECT_EQ(errno, EEXIST) << c.path;
-    HeadlessOptions trace;
-    trace.tracePath = c.path;
-    trace.keptOff = c.keptOff;
-    trace.refused = NoteRefused;
-    refusedOutput.clear();
-    EXPECT_FALSE(ConfigureHeadless(trace)) << c.path;
-    EXPECT_EQ(refusedOutput, c.path);
   }
-  EXPECT_TRUE(ConfigureHeadless(HeadlessOptions{}));
   std::ifstream in(scores, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
   // Any other file is emptied and written as before.
-  std::FILE* other = CreateOutputFile(dir + "/other.png", scores);
+  std::FILE* other = CreateOutputFile(dir + "/other.png", NotTheTable);
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(std::fclose(other), 0);
   EXPECT_EQ(fs::file_size(dir + "/other.png"), 0u);

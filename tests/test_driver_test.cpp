@@ -153,9 +153,14 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
   fs::create_symlink("new.png", dir + "/dangling.png");
   fs::create_symlink(".", dir + "/here");
   fs::create_directory(dir + "/sub");
+  // Links that lead to another of the run's files only through the data
+  // folder the run makes: seen when the output is opened.
+  fs::create_symlink("later/../t.json", dir + "/lnk.png");
+  fs::create_symlink("later2/../keys.txt", dir + "/keyLink.png");
   struct Case {
     std::vector<std::string> arguments;
     std::string path;  // the path named again
+    std::vector<std::string> environment = {};
   };
   const Case cases[] = {
       {{"--trace", "t", "--shot", "3:t"}, "t"},
@@ -170,11 +175,13 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
       {{"--shot", "2:old.png", "--trace", "hard.png"}, "hard.png"},
       {{"--keys", "keys.txt", "--trace", "here/keys.txt"}, "here/keys.txt"},
       {{"--trace", "new.png", "--shot", "2:dangling.png"}, "dangling.png"},
+      {{"--trace", "t.json", "--shot", "3:lnk.png"}, "lnk.png", {"XDG_DATA_HOME=" + dir + "/later"}},
+      {{"--keys", "keys.txt", "--shot", "2:keyLink.png"}, "keyLink.png", {"XDG_DATA_HOME=" + dir + "/later2"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--frames", "3"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const Outcome o = RunDriver(dir, arguments);
+    const Outcome o = RunDriver(dir, arguments, RLIM_INFINITY, c.environment);
     EXPECT_TRUE(o.ExitedWith(2)) << c.path << ": " << o;
     EXPECT_NE(o.output.find(c.path + " is a file the run already"), std::string::npos) << c.path << ": " << o;
   }
@@ -183,6 +190,7 @@ TEST(TestDriver, RefusesOnePathForTwoOfItsFiles) {
   EXPECT_EQ(Contents(dir + "/old.png"), "old");
   EXPECT_FALSE(fs::exists(dir + "/t"));
   EXPECT_FALSE(fs::exists(dir + "/new.png"));
+  EXPECT_NE(Contents(dir + "/t.json").substr(0, 4), "\x89PNG") << "the shot was written over the trace";
 
   // Files of their own still run.
   const Outcome good = RunDriver(dir, {"--frames", "3", "--keys", "keys.txt", "--trace", "t", "--shot", "2:t.png",
@@ -221,6 +229,7 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
   fs::create_symlink("unmadeData", dir + "/toData");
   fs::create_symlink("../toData/wimbolt/Wimbolt.dat", dir + "/links/linked.png");
   fs::create_symlink("../through/wimbolt/Wimbolt.dat", dir + "/links/through.png");
+  fs::create_directories(dir + "/through3/wimbolt");
   const std::string here = "XDG_DATA_HOME=" + dir, fresh = "XDG_DATA_HOME=" + dir + "/new",
                     own = "HOME=" + dir + "/home", unmade = "XDG_DATA_HOME=" + dir + "/xdg",
                     gone = "XDG_DATA_HOME=" + dir + "/gone", gone2 = "XDG_DATA_HOME=" + dir + "/gone2";
@@ -251,6 +260,12 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
        "unmadeData/wimbolt/Wimbolt.dat"},
       {"XDG_DATA_HOME=" + dir + "/made/../through", {"--shot", "3:links/through.png"},
        "--shot 3:links/through.png", "through/wimbolt/Wimbolt.dat"},
+      // The trace, too, once the run has made the folder the ".." is below.
+      {"XDG_DATA_HOME=" + dir + "/unmade1/..", {"--trace", "wimbolt/Wimbolt.dat"}, "--trace wimbolt/Wimbolt.dat"},
+      {"HOME=" + dir + "/home/unmade/..", {"--trace", "home/.local/share/wimbolt/Wimbolt.dat"},
+       "--trace home/.local/share/wimbolt/Wimbolt.dat"},
+      {"XDG_DATA_HOME=" + dir + "/made3/../through3", {"--trace", "through3/wimbolt/Wimbolt.dat"},
+       "--trace through3/wimbolt/Wimbolt.dat", "through3/wimbolt/Wimbolt.dat"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--frames", "3"};

@@ -192,11 +192,17 @@ void CheckNotScoreFile(const RunFile& file) {
 
 // The check where a trace or shot is opened, which sees the file the path
 // leads to once the game has made its folders, or after a link on the way
-// was changed during the run: the run ends as the check above ends it.
-void RefuseOpenedScoreFile(const std::string& path) {
-  for (const RunFile& file : files)
-    if (file.path == path) RefuseScoreFile(file);
-  Usage((ShownPath(path) + " is the hall of fame's file " + ShownPath(wimbolt::ScoreFilePath())).c_str());
+// was changed during the run: the run ends as the checks above end it.
+void RefuseOpenedFile(const std::string& path, const std::string& fileItIs) {
+  const RunFile* opened = nullptr;
+  const RunFile* other = nullptr;
+  for (const RunFile& file : files) {
+    if (file.path == path && opened == nullptr) opened = &file;
+    if (file.path == fileItIs && other == nullptr) other = &file;
+  }
+  const RunFile unnamed{ShownPath(path), path};
+  if (fileItIs.empty() || other == nullptr) RefuseScoreFile(opened ? *opened : unnamed);
+  Usage(((opened ? *opened : unnamed).shown + " is a file the run already uses, as " + other->shown).c_str());
 }
 
 // A line of the key script as a message shows it: in quotes, printable ASCII
@@ -225,10 +231,11 @@ std::string Quoted(const std::string& line) {
 // The key script: a regular file of at most 1 MiB, read whole.
 constexpr size_t kMaxKeyScriptBytes = 1 << 20;
 
-std::string ReadKeyScript(const char* path) {
+std::string ReadKeyScript(const char* path, wimbolt::FileId& file) {
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   struct stat st;
   if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) Usage("the key script must be a readable file");
+  file = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   if (size_t(st.st_size) > kMaxKeyScriptBytes) Usage("the key script is larger than 1 MiB");
   std::string bytes(kMaxKeyScriptBytes + 1, '\0');
   size_t got = 0;
@@ -255,7 +262,7 @@ int main(int argc, char** argv) {
   wimbolt::HeadlessOptions options;
   options.stateJson = wimbolt::StateBlockJson;
   options.keptOff = wimbolt::ScoreFilePath();
-  options.refused = RefuseOpenedScoreFile;
+  options.refused = RefuseOpenedFile;
   std::set<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -275,7 +282,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--keys") {
       const char* path = value();
       files.push_back({arg + " " + ShownPath(path), path});
-      std::istringstream in(ReadKeyScript(path));
+      options.keyScript = path;
+      std::istringstream in(ReadKeyScript(path, options.keyScriptFile));
       std::string line;
       int lineNumber = 0;
       while (std::getline(in, line)) {
@@ -348,11 +356,6 @@ int main(int argc, char** argv) {
     if (options.frameLimit > 0 && frame > options.frameLimit)
       Usage(("--shot " + std::to_string(frame) + " lies after the last frame").c_str());
   CheckFilesApart(files);
-  if (!wimbolt::ConfigureHeadless(options)) {
-    const int error = errno;
-    std::fprintf(stderr, "wimbolt-headless: cannot write the trace to %s: %s\n",
-                 ShownPath(options.tracePath).c_str(), std::strerror(error));
-    return 1;
-  }
+  wimbolt::ConfigureHeadless(options);
   wimbolt::RunGame();
 }

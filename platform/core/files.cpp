@@ -108,17 +108,24 @@ void WriteTextLine(const Text& text) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) writeFailed = true;
 }
 
-// The file is opened as it is and emptied only once it is known not to be
-// the file kept off, which is looked at after the open: a link or a folder
-// on the way that changed since the driver checked the path leads here to
-// the file it really is.
-std::FILE* CreateOutputFile(const std::string& path, const std::string& keptOff) {
+bool IdOfPath(const std::string& path, FileId& id) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+  return true;
+}
+
+// The file is opened as it is and emptied only once `mayWrite` has seen
+// which file it is: a link or a folder on the way that changed since the
+// driver checked the path leads here to the file it really is.
+std::FILE* CreateOutputFile(const std::string& path, OutputCheck mayWrite) {
   std::FILE* out = OpenRegular(path, O_WRONLY | O_CREAT, "wb");
   if (!out) return nullptr;
-  struct stat opened, kept;
+  struct stat opened;
   int error = 0;
-  if (!keptOff.empty() && fstat(fileno(out), &opened) == 0 && stat(keptOff.c_str(), &kept) == 0 &&
-      opened.st_dev == kept.st_dev && opened.st_ino == kept.st_ino)
+  if (mayWrite != nullptr && fstat(fileno(out), &opened) != 0)
+    error = errno;
+  else if (mayWrite != nullptr && !mayWrite(FileId{uint64_t(opened.st_dev), uint64_t(opened.st_ino)}))
     error = EEXIST;
   else if (ftruncate(fileno(out), 0) != 0)
     error = errno;

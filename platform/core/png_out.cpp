@@ -34,7 +34,7 @@ bool WritePng(std::FILE* out, int w, int h, bool alpha, const std::vector<unsign
 
 }  // namespace
 
-bool WriteFramePng(const std::string& path, const std::string& keptOff) {
+bool WriteFramePng(const std::string& path, OutputCheck mayWrite) {
   const uint32_t* frame = FramePixels();
   std::vector<unsigned char> rgb(size_t(kScreenWidth) * kScreenHeight * 3);
   for (size_t i = 0; i < size_t(kScreenWidth) * kScreenHeight; ++i) {
@@ -42,7 +42,7 @@ bool WriteFramePng(const std::string& path, const std::string& keptOff) {
     rgb[i * 3 + 1] = (frame[i] >> 8) & 0xFF;
     rgb[i * 3 + 2] = frame[i] & 0xFF;
   }
-  std::FILE* out = CreateOutputFile(path, keptOff);
+  std::FILE* out = CreateOutputFile(path, mayWrite);
   return out != nullptr && WritePng(out, kScreenWidth, kScreenHeight, false, rgb);
 }
 
