@@ -13,6 +13,21 @@
 # also runs whole in one process, in its own order, as a developer runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# A seed is refused before anything is built: googletest takes 0 as "pick one
+# from the clock", warns about text and wraps numbers past 99999, and none of
+# those repeats the order the seed line shows. Leading zeros are read as
+# decimal, as googletest reads them; an empty seed is no seed.
+if [[ -n ${WIMBOLT_TEST_SEED:-} ]]; then
+  if ! [[ $WIMBOLT_TEST_SEED =~ ^0*[1-9][0-9]{0,4}$ ]]; then
+    echo "WIMBOLT_TEST_SEED must be a whole number from 1 to 99999, not '$WIMBOLT_TEST_SEED'" >&2
+    exit 2
+  fi
+  seed=$((10#$WIMBOLT_TEST_SEED))
+else
+  seed=$(($(date -u +%s) / 86400 % 99999 + 1))
+fi
+
 tools/setup.sh --tests
 jobs=$(nproc)
 
@@ -46,7 +61,6 @@ run_test_shards() {
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIMBOLT_WERROR=ON
 cmake --build build -j "$jobs"
-seed=${WIMBOLT_TEST_SEED:-$(($(date -u +%s) / 86400 % 99999 + 1))}
 echo "test order seed: $seed"
 # The tests outside the test program (the end-to-end run in an X server)
 # meanwhile, under ctest.
