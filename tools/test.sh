@@ -31,30 +31,31 @@ fi
 tools/setup.sh --tests
 jobs=$(nproc)
 
+# The logs of the test runs, removed however the command ends.
+logs=$(mktemp -d -t wimbolt-test-logs.XXXXXX)
+trap 'rm -rf "$logs"' EXIT
+
 # Runs the test program of build folder $1 in $2 shards at once, each shard
 # one process running its share of the tests in the order seed $3 gives.
 # Shows the output of every shard that fails and the command that repeats it.
 run_test_shards() {
   local build=$1 shards=$2 seed=$3
-  local logs
-  logs=$(mktemp -d)
   local pids=() i failed=0 passed=0
   for ((i = 0; i < shards; ++i)); do
     (cd "$build/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i timeout 900 ./wimbolt_tests \
-      --gtest_shuffle --gtest_random_seed="$seed") >"$logs/$i.log" 2>&1 &
+      --gtest_shuffle --gtest_random_seed="$seed") >"$logs/shard$i.log" 2>&1 &
     pids+=("$!")
   done
   for ((i = 0; i < shards; ++i)); do
     if wait "${pids[$i]}"; then
-      passed=$((passed + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$logs/$i.log")))
+      passed=$((passed + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$logs/shard$i.log")))
     else
       failed=1
-      cat "$logs/$i.log"
+      cat "$logs/shard$i.log"
       echo "test shard $i of $shards failed; to repeat it:"
       echo "  (cd $build/tests && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i ./wimbolt_tests --gtest_shuffle --gtest_random_seed=$seed)"
     fi
   done
-  rm -rf "$logs"
   if ((failed)); then return 1; fi
   echo "test program: $passed tests passed in $shards shuffled shards, seed $seed"
 }
@@ -64,33 +65,29 @@ cmake --build build -j "$jobs"
 echo "test order seed: $seed"
 # The tests outside the test program (the end-to-end run in an X server)
 # meanwhile, under ctest.
-others_log=$(mktemp)
-(cd build && ctest --output-on-failure -LE wimbolt_tests) >"$others_log" 2>&1 &
+(cd build && ctest --output-on-failure -LE wimbolt_tests) >"$logs/others.log" 2>&1 &
 others=$!
 shards_ok=1
 run_test_shards build "$jobs" "$seed" || shards_ok=0
 others_ok=1
 wait "$others" || others_ok=0
-cat "$others_log"
-rm -f "$others_log"
+cat "$logs/others.log"
 ((shards_ok && others_ok))
 
 # The test program whole in one process, in its own order, as a developer
 # runs it, while the sanitizer build compiles: a test that reads what the
 # tests before it left fails here every time, not only when a shuffle puts
 # the two in one shard.
-whole_log=$(mktemp)
-(cd build/tests && timeout 1800 ./wimbolt_tests) >"$whole_log" 2>&1 &
+(cd build/tests && timeout 1800 ./wimbolt_tests) >"$logs/whole.log" 2>&1 &
 whole=$!
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF -DWIMBOLT_WERROR=ON
 cmake --build build-asan -j "$jobs"
 if ! wait "$whole"; then
-  cat "$whole_log"
+  cat "$logs/whole.log"
   echo "the test program run whole in one process failed; to repeat it: (cd build/tests && ./wimbolt_tests)"
   exit 1
 fi
-echo "test program whole, in order: $(grep '^\[  PASSED  \]' "$whole_log")"
-rm -f "$whole_log"
+echo "test program whole, in order: $(grep '^\[  PASSED  \]' "$logs/whole.log")"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd')
 
 # The score-file parser under libFuzzer for one minute.
