@@ -31,28 +31,65 @@ fi
 tools/setup.sh --tests
 jobs=$(nproc)
 
-# The logs of the test runs, removed however the command ends.
+# The logs of the test runs, removed however the command ends. Absolute: the
+# programs write their premature-exit files from their own folders.
 logs=$(mktemp -d -t wimbolt-test-logs.XXXXXX)
 trap 'rm -rf "$logs"' EXIT
+logs=$(realpath "$logs")
+
+# The test that was running when the log $1 of a test program ends: the last
+# one started with no outcome after it; nothing when none was.
+running_test() {
+  awk '/\[ RUN      \] / { sub(/.*\[ RUN      \] /, ""); running = $0; next }
+       /\[       OK \] |\[  FAILED  \] |\[  SKIPPED \] / { running = "" }
+       END { print running }' "$1"
+}
+
+# Judges a finished run of the test program from its exit status $1, its log
+# $2 and googletest's premature-exit file $3, which the program makes as it
+# starts and deletes only when it returns from its last test. Prints the
+# number of tests that passed; or else what went wrong, and returns 1.
+judge_test_run() {
+  local status=$1 log=$2 running=$3 name count
+  if [[ -e $running ]]; then
+    name=$(running_test "$log")
+    if [[ -n $name ]]; then name="during $name"; else name="outside any test"; fi
+    echo "stopped $name, before its last test (exit status $status)"
+    return 1
+  fi
+  if ((status)); then
+    echo "failed"
+    return 1
+  fi
+  count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log")
+  if ! [[ $count =~ ^[0-9]+$ ]]; then
+    echo "ended without its count of passed tests"
+    return 1
+  fi
+  echo "$count"
+}
 
 # Runs the test program of build folder $1 in $2 shards at once, each shard
 # one process running its share of the tests in the order seed $3 gives.
 # Shows the output of every shard that fails and the command that repeats it.
 run_test_shards() {
   local build=$1 shards=$2 seed=$3
-  local pids=() i failed=0 passed=0
+  local pids=() i status outcome failed=0 passed=0
   for ((i = 0; i < shards; ++i)); do
-    (cd "$build/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i timeout 900 ./wimbolt_tests \
+    (cd "$build/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
+      TEST_PREMATURE_EXIT_FILE="$logs/shard$i.running" timeout 900 ./wimbolt_tests \
       --gtest_shuffle --gtest_random_seed="$seed") >"$logs/shard$i.log" 2>&1 &
     pids+=("$!")
   done
   for ((i = 0; i < shards; ++i)); do
-    if wait "${pids[$i]}"; then
-      passed=$((passed + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$logs/shard$i.log")))
+    status=0
+    wait "${pids[$i]}" || status=$?
+    if outcome=$(judge_test_run "$status" "$logs/shard$i.log" "$logs/shard$i.running"); then
+      passed=$((passed + outcome))
     else
       failed=1
       cat "$logs/shard$i.log"
-      echo "test shard $i of $shards failed; to repeat it:"
+      echo "test shard $i of $shards $outcome; to repeat it:"
       echo "  (cd $build/tests && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i ./wimbolt_tests --gtest_shuffle --gtest_random_seed=$seed)"
     fi
   done
@@ -78,16 +115,20 @@ cat "$logs/others.log"
 # runs it, while the sanitizer build compiles: a test that reads what the
 # tests before it left fails here every time, not only when a shuffle puts
 # the two in one shard.
-(cd build/tests && timeout 1800 ./wimbolt_tests) >"$logs/whole.log" 2>&1 &
+(cd build/tests && TEST_PREMATURE_EXIT_FILE="$logs/whole.running" timeout 1800 ./wimbolt_tests) \
+  >"$logs/whole.log" 2>&1 &
 whole=$!
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF -DWIMBOLT_WERROR=ON
 cmake --build build-asan -j "$jobs"
-if ! wait "$whole"; then
+status=0
+wait "$whole" || status=$?
+if ! outcome=$(judge_test_run "$status" "$logs/whole.log" "$logs/whole.running"); then
   cat "$logs/whole.log"
-  echo "the test program run whole in one process failed; to repeat it: (cd build/tests && ./wimbolt_tests)"
+  echo "the test program run whole in one process $outcome; to repeat it: (cd build/tests && ./wimbolt_tests)"
   exit 1
 fi
-echo "test program whole, in order: $(grep '^\[  PASSED  \]' "$logs/whole.log")"
+echo "test program whole, in order: [  PASSED  ] $outcome tests."
+
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd')
 
 # The score-file parser under libFuzzer for one minute.
