@@ -11,6 +11,10 @@
 # sanitizer build runs each test in a process of its own, in the program's
 # order, so a test that holds only after another fails there. The program
 # also runs whole in one process, in its own order, as a developer runs it.
+#
+# Every run of the test program must reach its end: one that stops before its
+# last test has run (a test calling exit(0), a crash, a time-out) fails the
+# command, whatever its exit status, with the test that was running named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -67,6 +71,62 @@ judge_test_run() {
     return 1
   fi
   echo "$count"
+}
+
+# Reads ctest's JUnit report $2 on the tests of the test program of build
+# folder $3 named in $1, one a line. Each ran alone in a process of its own,
+# which must have reached googletest's closing line for it: says where each
+# that did not stopped and how to repeat it (with the settings $4), with its
+# output when ctest has not shown it as failed, and returns 1 if any did not.
+check_ctest_report() {
+  awk -v build="$3" -v settings="$4" '
+    function unescaped(text) {
+      gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
+      gsub(/&apos;/, "\047", text); gsub(/&amp;/, "\\&", text)
+      return text
+    }
+    FNR == NR { program[$0] = 1; next }
+    /^\t<testcase name="/ {
+      name = $0; sub(/^\t<testcase name="/, "", name); sub(/".*/, "", name)
+      name = unescaped(name)
+      reported[name] = 1
+      judged = (name in program) && !/status="disabled"/
+      failed = /status="fail"/
+      ended = 0; running = ""; output = ""
+      next
+    }
+    !judged { next }
+    /^\t\t<system-out>/ { sub(/^\t\t<system-out>/, ""); within = 1 }
+    within {
+      if (sub(/<\/system-out>$/, "")) within = 0
+      $0 = unescaped($0)
+      if ($0 != "" || within) output = output $0 "\n"
+      if (/\[ RUN      \] /) { running = $0; sub(/.*\[ RUN      \] /, "", running) }
+      else if (/\[       OK \] |\[  FAILED  \] |\[  SKIPPED \] /) running = ""
+      if (/^\[==========\] 1 test from 1 test suite ran\./) ended = 1
+      next
+    }
+    /^\t<\/testcase>/ {
+      if (!ended) {
+        if (!failed) printf "%s", output
+        print "the sanitizer build\047s test program, run by ctest for " name " alone, stopped " \
+              (running == "" ? "outside the test" : "during " running) ", before its end; to repeat it:"
+        # ctest names a test of parameters with their values after a "#";
+        # googletest has named the test in its run.
+        filter = running
+        if (filter == "") { filter = name; sub(/  # .*/, "", filter) }
+        print "  (cd " build "/tests && " settings " ./wimbolt_tests --gtest_filter=" filter ")"
+        stopped = 1
+      }
+      judged = 0
+    }
+    END {
+      for (name in program) if (!(name in reported)) {
+        print "the sanitizer build\047s test " name " is missing from ctest\047s report"
+        stopped = 1
+      }
+      exit stopped
+    }' "$1" "$2"
 }
 
 # Runs the test program of build folder $1 in $2 shards at once, each shard
@@ -129,7 +189,20 @@ if ! outcome=$(judge_test_run "$status" "$logs/whole.log" "$logs/whole.running")
 fi
 echo "test program whole, in order: [  PASSED  ] $outcome tests."
 
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd')
+# The sanitizer build under ctest, a process for each test. A process that
+# exits 0 passes there even when its test stopped half-way, so ctest's report
+# (with each test's output whole) is read after it.
+status=0
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd' \
+  --output-junit "$logs/sanitizer.xml" --test-output-size-passed $((64 << 20)) \
+  --test-output-size-failed $((64 << 20))) || status=$?
+(cd build-asan && ctest -N -L wimbolt_tests -E 'EndToEnd') | sed -n 's/^ *Test *#[0-9]*: //p' >"$logs/sanitizer.tests"
+if [[ ! -s $logs/sanitizer.tests || ! -f $logs/sanitizer.xml ]]; then
+  echo "ctest gave no list or no report of the sanitizer build's tests"
+  exit 1
+fi
+check_ctest_report "$logs/sanitizer.tests" "$logs/sanitizer.xml" build-asan ASAN_OPTIONS=detect_leaks=0
+((status == 0))
 
 # The score-file parser under libFuzzer for one minute.
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
