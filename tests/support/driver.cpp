@@ -1,11 +1,15 @@
 #include "tests/support/driver.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -98,27 +102,92 @@ Json ParseJson(const std::string& text) {
 namespace {
 // Every temporary folder of the test program lies in one of its own, removed
 // when the program ends (by the program, not by a child it forked), so the
-// runs' traces and tables are not left behind.
-std::string testRoot;
+// runs' traces and tables are not left behind. An interrupt or a SIGTERM (a
+// time-out's) ends the program too: the folder goes then as well.
+//
+// The removal may run in a signal handler, so it uses system calls only: no
+// allocation, no stdio, no locks. The root's name is kept in a fixed buffer,
+// set before any handler is.
+char testRoot[32];
 pid_t rootMaker = 0;
 
+// Removes `name` in folder `at` with all it holds. Entries removed while a
+// folder is read may move the reading position past others, so a folder is
+// read from its start again until nothing is left in it. The test folders
+// are a few levels deep; far deeper ones are left alone rather than
+// overrunning the stack.
+void RemoveTree(int at, const char* name, int depth = 0) {
+  if (unlinkat(at, name, 0) == 0 || errno == ENOENT || depth > 32) return;
+  const int folder = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return;
+  for (int pass = 0; pass < 8; ++pass) {
+    bool any = false;
+    lseek(folder, 0, SEEK_SET);
+    alignas(dirent64) char entries[2048];
+    ssize_t n;
+    while ((n = getdents64(folder, entries, sizeof entries)) > 0)
+      for (ssize_t offset = 0; offset < n;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
+        offset += entry->d_reclen;
+        const char* entryName = entry->d_name;
+        if (entryName[0] == '.' && (entryName[1] == 0 || (entryName[1] == '.' && entryName[2] == 0))) continue;
+        any = true;
+        RemoveTree(folder, entryName, depth + 1);
+      }
+    if (!any) break;
+  }
+  close(folder);
+  unlinkat(at, name, AT_REMOVEDIR);
+}
+
 void RemoveTestRoot() {
-  std::error_code ignored;
-  if (getpid() == rootMaker) std::filesystem::remove_all(testRoot, ignored);
+  if (getpid() == rootMaker) RemoveTree(AT_FDCWD, testRoot);
+}
+
+// Removes the root, then ends the program by the signal's default action, so
+// that its exit status still names the signal. A forked child only ends.
+void RemoveTestRootAndEnd(int signal) {
+  RemoveTestRoot();
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(signal, &byDefault, nullptr);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  raise(signal);
+}
+
+// Only a signal at its default action gets the handler: one the program was
+// started with ignored (as a shell starts background jobs with SIGINT) stays
+// ignored, and a handler someone else set stays theirs.
+void RemoveTestRootOn(int signal) {
+  struct sigaction old {};
+  if (sigaction(signal, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) return;
+  struct sigaction action {};
+  action.sa_handler = RemoveTestRootAndEnd;
+  sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);
+  sigaddset(&action.sa_mask, SIGTERM);
+  sigaction(signal, &action, nullptr);
 }
 }  // namespace
 
 std::string MakeTempDir() {
-  if (testRoot.empty()) {
+  if (!testRoot[0]) {
     char pattern[] = "/tmp/wimbolt-test-XXXXXX";
+    static_assert(sizeof pattern <= sizeof testRoot);
     if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
     // Open to pass through: tests hand folders inside to other users.
     chmod(pattern, 0711);
-    testRoot = pattern;
+    std::memcpy(testRoot, pattern, sizeof pattern);
     rootMaker = getpid();
     std::atexit(RemoveTestRoot);
+    RemoveTestRootOn(SIGINT);
+    RemoveTestRootOn(SIGTERM);
   }
-  std::string pattern = testRoot + "/XXXXXX";
+  std::string pattern = std::string(testRoot) + "/XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   return pattern;
 }
