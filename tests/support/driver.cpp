@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -192,9 +193,26 @@ std::string MakeTempDir() {
   return pattern;
 }
 
+namespace {
+// Runs `command` with /bin/sh as std::system does and gives its wait status,
+// but leaves the program's signals as they are meanwhile: system() ignores
+// SIGINT in the caller while the command runs, so an interrupt (most of the
+// program's time is spent in such commands) would end only the command, or
+// nothing, and the program would go on to its next test.
+int System(const std::string& command) {
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return status;
+}
+}  // namespace
+
 std::vector<unsigned char> ToolOutput(const std::string& tool) {
   const std::string file = MakeTempDir() + "/out.bin";
-  if (std::system(("'" + tool + "' '" + file + "'").c_str()) != 0) return {};
+  if (System("'" + tool + "' '" + file + "'") != 0) return {};
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -216,7 +234,7 @@ RunResult RunHeadless(const RunOptions& o) {
   if (o.hasLives) cmd += " --start-lives " + std::to_string(o.startLives);
   for (const auto& [frame, path] : o.shots) cmd += " --shot " + std::to_string(frame) + ":'" + path + "'";
   for (const std::string& a : o.extraArgs) cmd += " " + a;
-  const int status = std::system(cmd.c_str());
+  const int status = System(cmd);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream trace(dir + "/trace.jsonl");
   std::string line;
