@@ -101,6 +101,12 @@ Json ParseJson(const std::string& text) {
 }
 
 namespace {
+// The test program waits for the processes it starts, here and in many
+// tests. Started with SIGCHLD ignored, as a launcher may leave it, it would
+// have them reaped unasked and every wait would fail; so it takes the signal
+// back to its default before any test runs.
+[[maybe_unused]] const bool childrenAreWaitedFor = signal(SIGCHLD, SIG_DFL) != SIG_ERR;
+
 // Every temporary folder of the test program lies in one of its own, removed
 // when the program ends (by the program, not by a child it forked), so the
 // runs' traces and tables are not left behind. An interrupt or a SIGTERM (a
