@@ -821,10 +821,17 @@ TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
 // Runs SaveScores of `table` in a child process whose files may grow to
 // `sizeLimit` bytes, after the game's own start-up when `started`; returns
 // the child's wait status (exit 0 when the window title showed the failed
-// save, 3 when it did not) and its standard error.
+// save, 3 when it did not) and its standard error. The size signal is at its
+// default action and let through first, whatever the test program was
+// started with, so that only the game's start-up keeps it from killing.
 int SaveInChild(const Table& table, rlim_t sizeLimit, bool started, std::string& errors) {
   return InChild(
       [&] {
+        signal(SIGXFSZ, SIG_DFL);
+        sigset_t sizeSignal;
+        sigemptyset(&sizeSignal);
+        sigaddset(&sizeSignal, SIGXFSZ);
+        sigprocmask(SIG_UNBLOCK, &sizeSignal, nullptr);
         if (started) StartPlatform();
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);

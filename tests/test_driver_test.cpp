@@ -41,9 +41,10 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 
 // Runs the driver in `folder` with the hall of fame there too (or with the
 // environment given instead), its files limited to `fileLimit` bytes and the
-// size signal back at its default, so that only the driver's own start-up
-// keeps a write past the limit from killing it. A run that takes over a
-// minute is ended by SIGALRM.
+// size signal back at its default and let through, whatever the test
+// program was started with, so that only the driver's own start-up keeps a
+// write past the limit from killing it. A run that takes over a minute is
+// ended by SIGALRM (also at its default).
 Outcome RunDriver(const std::string& folder, const std::vector<std::string>& arguments,
                   rlim_t fileLimit = RLIM_INFINITY, std::vector<std::string> environment = {}) {
   std::vector<std::string> words = {WIMBOLT_HEADLESS_BINARY};
@@ -67,7 +68,13 @@ Outcome RunDriver(const std::string& folder, const std::vector<std::string>& arg
     close(out[1]);
     const rlimit limit = {fileLimit, fileLimit};
     if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
-    signal(SIGXFSZ, SIG_DFL);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int s : {SIGXFSZ, SIGALRM}) {
+      signal(s, SIG_DFL);
+      sigaddset(&defaults, s);
+    }
+    sigprocmask(SIG_UNBLOCK, &defaults, nullptr);
     alarm(60);
     execve(argv[0], argv.data(), envp.data());
     _exit(126);

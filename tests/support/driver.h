@@ -45,7 +45,7 @@ struct RunResult {
 };
 
 // A fresh empty temporary folder, removed with the others when the test
-// program ends.
+// program ends, also when an interrupt or SIGTERM ends it.
 std::string MakeTempDir();
 // Runs a data-making tool of the build (`tool OUT`) into a fresh folder and
 // returns the bytes it wrote; empty when it failed.
