@@ -135,8 +135,8 @@ TEST(TestDriver, ClosesWithExitCodeZeroAndDumpsSprites) {
   const std::string dir = data + "/made/by/the/dump";
   // The dump takes no trace, so it is run without RunHeadless.
   const auto dump = [&](const std::string& folder) {
-    const int status = std::system(
-        ("XDG_DATA_HOME='" + data + "' '" WIMBOLT_HEADLESS_BINARY "' --dump-sprites '" + folder + "'").c_str());
+    const int status =
+        System("XDG_DATA_HOME='" + data + "' '" WIMBOLT_HEADLESS_BINARY "' --dump-sprites '" + folder + "'");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
   EXPECT_EQ(dump(dir), 0);

@@ -199,12 +199,9 @@ std::string MakeTempDir() {
   return pattern;
 }
 
-namespace {
-// Runs `command` with /bin/sh as std::system does and gives its wait status,
-// but leaves the program's signals as they are meanwhile: system() ignores
-// SIGINT in the caller while the command runs, so an interrupt (most of the
-// program's time is spent in such commands) would end only the command, or
-// nothing, and the program would go on to its next test.
+// system() ignores SIGINT in the caller while the command runs, so an
+// interrupt (most of the program's time is spent in such commands) would end
+// only the command, or nothing, and the program would go on to its next test.
 int System(const std::string& command) {
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
   pid_t child = 0;
@@ -214,7 +211,6 @@ int System(const std::string& command) {
     if (errno != EINTR) return -1;
   return status;
 }
-}  // namespace
 
 std::vector<unsigned char> ToolOutput(const std::string& tool) {
   const std::string file = MakeTempDir() + "/out.bin";

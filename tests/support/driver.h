@@ -49,6 +49,10 @@ struct RunResult {
 std::string MakeTempDir();
 // Runs a data-making tool of the build (`tool OUT`) into a fresh folder and
 // returns the bytes it wrote; empty when it failed.
+// Runs `command` with /bin/sh as std::system does and gives its wait status,
+// but leaves the test program's signals as they are meanwhile, so that an
+// interrupt ends the program and not only the command.
+int System(const std::string& command);
 std::vector<unsigned char> ToolOutput(const std::string& tool);
 RunResult RunHeadless(const RunOptions& options);
 
