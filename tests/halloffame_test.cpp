@@ -827,11 +827,7 @@ TEST_F(ScoreFileTest, TheFolderFollowsXdgDataHomeOrTheHomeFolder) {
 int SaveInChild(const Table& table, rlim_t sizeLimit, bool started, std::string& errors) {
   return InChild(
       [&] {
-        signal(SIGXFSZ, SIG_DFL);
-        sigset_t sizeSignal;
-        sigemptyset(&sizeSignal);
-        sigaddset(&sizeSignal, SIGXFSZ);
-        sigprocmask(SIG_UNBLOCK, &sizeSignal, nullptr);
+        test::SetSignalToDefault(SIGXFSZ);
         if (started) StartPlatform();
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);

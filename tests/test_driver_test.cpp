@@ -68,13 +68,7 @@ Outcome RunDriver(const std::string& folder, const std::vector<std::string>& arg
     close(out[1]);
     const rlimit limit = {fileLimit, fileLimit};
     if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (const int s : {SIGXFSZ, SIGALRM}) {
-      signal(s, SIG_DFL);
-      sigaddset(&defaults, s);
-    }
-    sigprocmask(SIG_UNBLOCK, &defaults, nullptr);
+    for (const int s : {SIGXFSZ, SIGALRM}) test::SetSignalToDefault(s);
     alarm(60);
     execve(argv[0], argv.data(), envp.data());
     _exit(126);

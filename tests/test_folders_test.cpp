@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/driver.h"
+
 namespace wimbolt {
 namespace {
 
@@ -27,13 +29,7 @@ TEST(TestFolders, GoWithTheProgramWhenAnInterruptOrSigtermEndsIt) {
       dup2(out[1], 1);
       close(out[0]);
       close(out[1]);
-      // The signal at its default action and let through, whatever this
-      // program was started with.
-      signal(ending, SIG_DFL);
-      sigset_t set;
-      sigemptyset(&set);
-      sigaddset(&set, ending);
-      sigprocmask(SIG_UNBLOCK, &set, nullptr);
+      test::SetSignalToDefault(ending);
       execl(WIMBOLT_FOLDER_KEEPER, WIMBOLT_FOLDER_KEEPER, nullptr);
       _exit(127);
     }

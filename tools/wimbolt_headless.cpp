@@ -194,15 +194,14 @@ void CheckNotScoreFile(const RunFile& file) {
 // leads to once the game has made its folders, or after a link on the way
 // was changed during the run: the run ends as the checks above end it.
 void RefuseOpenedFile(const std::string& path, const std::string& fileItIs) {
-  const RunFile* opened = nullptr;
-  const RunFile* other = nullptr;
-  for (const RunFile& file : files) {
-    if (file.path == path && opened == nullptr) opened = &file;
-    if (file.path == fileItIs && other == nullptr) other = &file;
-  }
-  const RunFile unnamed{ShownPath(path), path};
-  if (fileItIs.empty() || other == nullptr) RefuseScoreFile(opened ? *opened : unnamed);
-  Usage(((opened ? *opened : unnamed).shown + " is a file the run already uses, as " + other->shown).c_str());
+  // Both paths are the run's own files as the command line gives them.
+  auto given = [](const std::string& p) {
+    for (const RunFile& file : files)
+      if (file.path == p) return file;
+    return RunFile{ShownPath(p), p};
+  };
+  if (fileItIs.empty()) RefuseScoreFile(given(path));
+  Usage((given(path).shown + " is a file the run already uses, as " + given(fileItIs).shown).c_str());
 }
 
 // A line of the key script as a message shows it: in quotes, printable ASCII

@@ -155,14 +155,7 @@ void RemoveTestRoot() {
 // that its exit status still names the signal. A forked child only ends.
 void RemoveTestRootAndEnd(int signal) {
   RemoveTestRoot();
-  struct sigaction byDefault {};
-  byDefault.sa_handler = SIG_DFL;
-  sigemptyset(&byDefault.sa_mask);
-  sigaction(signal, &byDefault, nullptr);
-  sigset_t unblock;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, signal);
-  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  SetSignalToDefault(signal);
   raise(signal);
 }
 
@@ -180,6 +173,17 @@ void RemoveTestRootOn(int signal) {
   sigaction(signal, &action, nullptr);
 }
 }  // namespace
+
+void SetSignalToDefault(int signal) {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(signal, &byDefault, nullptr);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+}
 
 std::string MakeTempDir() {
   if (!testRoot[0]) {

@@ -47,6 +47,10 @@ struct RunResult {
 // A fresh empty temporary folder, removed with the others when the test
 // program ends, also when an interrupt or SIGTERM ends it.
 std::string MakeTempDir();
+// Puts `signal` back at its default action and lets it through, whatever
+// the test program was started with: for a process of a test that must be
+// ended by it. Safe in a signal handler.
+void SetSignalToDefault(int signal);
 // Runs a data-making tool of the build (`tool OUT`) into a fresh folder and
 // returns the bytes it wrote; empty when it failed.
 // Runs `command` with /bin/sh as std::system does and gives its wait status,
