@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libogg-dev libvorbis-dev libebur128-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(xvfb xdotool x11-utils imagemagick libx11-dev clang libclang-rt-14-dev)
+  packages+=(xvfb xdotool x11-utils imagemagick libx11-dev clang libclang-rt-14-dev python3)
 fi
 missing=()
 for p in "${packages[@]}"; do

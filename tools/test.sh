@@ -12,9 +12,15 @@
 # order, so a test that holds only after another fails there. The program
 # also runs whole in one process, in its own order, as a developer runs it.
 #
-# Every run of the test program must reach its end: one that stops before its
-# last test has run (a test calling exit(0), a crash, a time-out) fails the
-# command, whatever its exit status, with the test that was running named.
+# Each run of the test program is judged by googletest's own report of it
+# (tools/test_reports.py), not by its exit status or what it printed: every
+# test the program lists must be in the reports of each way it is run, once,
+# and passed. A run that stops before its last test (a test calling exit(0),
+# a crash, a time-out) fails the command with the test that was running
+# named.
+#
+# An interrupt or SIGTERM ends every program the command started (each test
+# program then removes its test folders) and the command with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,182 +38,200 @@ else
   seed=$(($(date -u +%s) / 86400 % 99999 + 1))
 fi
 
-tools/setup.sh --tests
-jobs=$(nproc)
+# Every process the command started that is still there: all that descend
+# from it (read from /proc, with no process of its own), into `started`.
+started=()
+find_started() {
+  local stat_file stat pid rest state ppid queue=("$$") parent child
+  local -A children=()
+  started=()
+  for stat_file in /proc/[0-9]*/stat; do
+    { read -r stat <"$stat_file"; } 2>/dev/null || continue
+    pid=${stat_file#/proc/}
+    pid=${pid%/stat}
+    rest=${stat##*) }
+    read -r state ppid _ <<<"$rest"
+    [[ $state != Z ]] && children[$ppid]+=" $pid"
+  done
+  while ((${#queue[@]})); do
+    parent=${queue[0]}
+    queue=("${queue[@]:1}")
+    for child in ${children[$parent]:-}; do
+      started+=("$child")
+      queue+=("$child")
+    done
+  done
+  return 0
+}
 
-# The logs of the test runs, removed however the command ends. Absolute: the
-# programs write their premature-exit files from their own folders.
+# Ends every program the command started: SIGTERM to each (the test programs
+# remove their test folders on it, the end-to-end script its X server), once,
+# and to any started meanwhile; SIGKILL for any still there after ten seconds.
+end_started() {
+  local -A signalled=()
+  local pid tries stat remaining=()
+  for ((tries = 0; tries < 100; ++tries)); do
+    find_started
+    for pid in "${started[@]}"; do
+      if [[ -z ${signalled[$pid]:-} ]]; then
+        kill -TERM "$pid" 2>/dev/null || true
+        signalled[$pid]=1
+      fi
+    done
+    # One whose parent ended first has left the tree, and is waited for too.
+    remaining=()
+    for pid in "${!signalled[@]}"; do
+      { read -r stat <"/proc/$pid/stat"; } 2>/dev/null && [[ ${stat##*) } != Z* ]] && remaining+=("$pid")
+    done
+    ((${#remaining[@]})) || break
+    sleep 0.1
+  done
+  if ((${#remaining[@]})); then kill -KILL "${remaining[@]}" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+}
+
+# The logs and reports of the test runs. Absolute: the programs write their
+# premature-exit files and reports from their own folders.
 logs=$(mktemp -d -t wimbolt-test-logs.XXXXXX)
-trap 'rm -rf "$logs"' EXIT
 logs=$(realpath "$logs")
 
-# The test that was running when the log $1 of a test program ends: the last
-# one started with no outcome after it; nothing when none was.
-running_test() {
-  awk '/\[ RUN      \] / { sub(/.*\[ RUN      \] /, ""); running = $0; next }
-       /\[       OK \] |\[  FAILED  \] |\[  SKIPPED \] / { running = "" }
-       END { print running }' "$1"
+# However the command ends, nothing it started is left running and its logs
+# go; an interrupt or SIGTERM ($1) then ends it with that signal's status.
+finish() {
+  set +e
+  trap '' INT TERM
+  end_started
+  rm -rf "$logs"
+  if [[ -n ${1:-} ]]; then
+    echo "tools/test.sh: ended by SIG$1" >&2
+    trap - EXIT "$1"
+    kill -s "$1" $$
+    exit $((128 + $(kill -l "$1")))
+  fi
+}
+trap finish EXIT
+trap 'finish INT' INT
+trap 'finish TERM' TERM
+
+# Runs a command and waits for it. It runs as a job of its own, because bash
+# takes no signal while a command runs in the foreground: an interrupt then
+# ends the command at once, with all it started.
+run() {
+  "$@" &
+  wait "$!"
 }
 
-# Judges a finished run of the test program from its exit status $1, its log
-# $2 and googletest's premature-exit file $3, which the program makes as it
-# starts and deletes only when it returns from its last test. Prints the
-# number of tests that passed; or else what went wrong, and returns 1.
-judge_test_run() {
-  local status=$1 log=$2 running=$3 name count
-  if [[ -e $running ]]; then
-    name=$(running_test "$log")
-    if [[ -n $name ]]; then name="during $name"; else name="outside any test"; fi
-    echo "stopped $name, before its last test (exit status $status)"
-    return 1
-  fi
-  if ((status)); then
-    echo "failed"
-    return 1
-  fi
-  count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$log")
-  if ! [[ $count =~ ^[0-9]+$ ]]; then
-    echo "ended without its count of passed tests"
-    return 1
-  fi
-  echo "$count"
-}
+run tools/setup.sh --tests
+jobs=$(nproc)
 
-# Reads ctest's JUnit report $2 on the tests of the test program of build
-# folder $3 named in $1, one a line. Each ran alone in a process of its own,
-# which must have reached googletest's closing line for it: says where each
-# that did not stopped and how to repeat it (with the settings $4), with its
-# output when ctest has not shown it as failed, and returns 1 if any did not.
-check_ctest_report() {
-  awk -v build="$3" -v settings="$4" '
-    function unescaped(text) {
-      gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
-      gsub(/&apos;/, "\047", text); gsub(/&amp;/, "\\&", text)
-      return text
-    }
-    FNR == NR { program[$0] = 1; next }
-    /^\t<testcase name="/ {
-      name = $0; sub(/^\t<testcase name="/, "", name); sub(/".*/, "", name)
-      name = unescaped(name)
-      reported[name] = 1
-      judged = (name in program) && !/status="disabled"/
-      failed = /status="fail"/
-      ended = 0; running = ""; output = ""
-      next
-    }
-    !judged { next }
-    /^\t\t<system-out>/ { sub(/^\t\t<system-out>/, ""); within = 1 }
-    within {
-      if (sub(/<\/system-out>$/, "")) within = 0
-      $0 = unescaped($0)
-      if ($0 != "" || within) output = output $0 "\n"
-      if (/\[ RUN      \] /) { running = $0; sub(/.*\[ RUN      \] /, "", running) }
-      else if (/\[       OK \] |\[  FAILED  \] |\[  SKIPPED \] /) running = ""
-      if (/^\[==========\] 1 test from 1 test suite ran\./) ended = 1
-      next
-    }
-    /^\t<\/testcase>/ {
-      if (!ended) {
-        if (!failed) printf "%s", output
-        print "the sanitizer build\047s test program, run by ctest for " name " alone, stopped " \
-              (running == "" ? "outside the test" : "during " running) ", before its end; to repeat it:"
-        # ctest names a test of parameters with their values after a "#";
-        # googletest has named the test in its run.
-        filter = running
-        if (filter == "") { filter = name; sub(/  # .*/, "", filter) }
-        print "  (cd " build "/tests && " settings " ./wimbolt_tests --gtest_filter=" filter ")"
-        stopped = 1
-      }
-      judged = 0
-    }
-    END {
-      for (name in program) if (!(name in reported)) {
-        print "the sanitizer build\047s test " name " is missing from ctest\047s report"
-        stopped = 1
-      }
-      exit stopped
-    }' "$1" "$2"
+# The tests the test program of build folder $1 lists, into $2.
+list_tests() {
+  (cd "$1/tests" && exec ./wimbolt_tests --gtest_list_tests) >"$2" &
+  wait "$!"
 }
 
 # Runs the test program of build folder $1 in $2 shards at once, each shard
-# one process running its share of the tests in the order seed $3 gives.
-# Shows the output of every shard that fails and the command that repeats it.
+# one process running its share of the tests in the order seed $3 gives, and
+# judges them by their reports: together they must run every test the
+# program lists, once. Shows the output of every shard that fails and the
+# command that repeats it.
 run_test_shards() {
   local build=$1 shards=$2 seed=$3
-  local pids=() i status outcome failed=0 passed=0
+  local pids=() runs=() i status outcome
   for ((i = 0; i < shards; ++i)); do
     (cd "$build/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
-      TEST_PREMATURE_EXIT_FILE="$logs/shard$i.running" timeout 900 ./wimbolt_tests \
-      --gtest_shuffle --gtest_random_seed="$seed") >"$logs/shard$i.log" 2>&1 &
+      TEST_PREMATURE_EXIT_FILE="$logs/shard$i.running" exec timeout 900 ./wimbolt_tests \
+      --gtest_shuffle --gtest_random_seed="$seed" --gtest_output="xml:$logs/shard$i.xml") \
+      >"$logs/shard$i.log" 2>&1 &
     pids+=("$!")
   done
   for ((i = 0; i < shards; ++i)); do
     status=0
     wait "${pids[$i]}" || status=$?
-    if outcome=$(judge_test_run "$status" "$logs/shard$i.log" "$logs/shard$i.running"); then
-      passed=$((passed + outcome))
-    else
-      failed=1
-      cat "$logs/shard$i.log"
-      echo "test shard $i of $shards $outcome; to repeat it:"
-      echo "  (cd $build/tests && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i ./wimbolt_tests --gtest_shuffle --gtest_random_seed=$seed)"
-    fi
+    # googletest numbers its shards from 0; they are counted from 1 here.
+    runs+=(--run "test shard $((i + 1)) of $shards" "$logs/shard$i.xml" "$logs/shard$i.log" \
+           "$logs/shard$i.running" "$status" \
+           "(cd $build/tests && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i ./wimbolt_tests --gtest_shuffle --gtest_random_seed=$seed)")
   done
-  if ((failed)); then return 1; fi
-  echo "test program: $passed tests passed in $shards shuffled shards, seed $seed"
+  list_tests "$build" "$logs/$build.tests"
+  if ! outcome=$(python3 tools/test_reports.py --list "$logs/$build.tests" --stage "the $shards shards" "${runs[@]}"); then
+    echo "$outcome"
+    return 1
+  fi
+  echo "test program: $outcome in $shards shuffled shards, seed $seed"
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIMBOLT_WERROR=ON
-cmake --build build -j "$jobs"
+run cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIMBOLT_WERROR=ON -DWIMBOLT_TESTS=ON
+run cmake --build build -j "$jobs"
 echo "test order seed: $seed"
-# The tests outside the test program (the end-to-end run in an X server)
-# meanwhile, under ctest.
-(cd build && ctest --output-on-failure -LE wimbolt_tests) >"$logs/others.log" 2>&1 &
+
+# The end-to-end test (the real game in an X server, played with real key
+# events) meanwhile, under ctest. It must be there and pass.
+end_to_end=EndToEnd.TitleInXvfb
+listed=$(cd build && ctest -N -L end_to_end)
+if ! grep -x "  Test *#[0-9]*: $end_to_end" <<<"$listed" >/dev/null; then
+  echo "the build has no end-to-end test $end_to_end"
+  exit 1
+fi
+(cd build && exec ctest --output-on-failure --no-tests=error -L end_to_end) >"$logs/end_to_end.log" 2>&1 &
 others=$!
 shards_ok=1
 run_test_shards build "$jobs" "$seed" || shards_ok=0
 others_ok=1
 wait "$others" || others_ok=0
-cat "$logs/others.log"
+cat "$logs/end_to_end.log"
+if ((!others_ok)); then echo "the end-to-end test $end_to_end failed"; fi
 ((shards_ok && others_ok))
 
 # The test program whole in one process, in its own order, as a developer
 # runs it, while the sanitizer build compiles: a test that reads what the
 # tests before it left fails here every time, not only when a shuffle puts
 # the two in one shard.
-(cd build/tests && TEST_PREMATURE_EXIT_FILE="$logs/whole.running" timeout 1800 ./wimbolt_tests) \
-  >"$logs/whole.log" 2>&1 &
+(cd build/tests && TEST_PREMATURE_EXIT_FILE="$logs/whole.running" exec timeout 1800 ./wimbolt_tests \
+  --gtest_output="xml:$logs/whole.xml") >"$logs/whole.log" 2>&1 &
 whole=$!
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF -DWIMBOLT_WERROR=ON
-cmake --build build-asan -j "$jobs"
+run cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIMBOLT_SANITIZE=ON -DWIMBOLT_BENCH=OFF \
+  -DWIMBOLT_WERROR=ON -DWIMBOLT_TESTS=ON
+run cmake --build build-asan -j "$jobs"
 status=0
 wait "$whole" || status=$?
-if ! outcome=$(judge_test_run "$status" "$logs/whole.log" "$logs/whole.running"); then
-  cat "$logs/whole.log"
-  echo "the test program run whole in one process $outcome; to repeat it: (cd build/tests && ./wimbolt_tests)"
+if ! outcome=$(python3 tools/test_reports.py --list "$logs/build.tests" --stage "the whole run" \
+    --run "the test program run whole in one process" "$logs/whole.xml" "$logs/whole.log" \
+    "$logs/whole.running" "$status" "(cd build/tests && ./wimbolt_tests)"); then
+  echo "$outcome"
   exit 1
 fi
-echo "test program whole, in order: [  PASSED  ] $outcome tests."
+echo "test program whole, in order: $outcome"
 
-# The sanitizer build under ctest, a process for each test. A process that
-# exits 0 passes there even when its test stopped half-way, so ctest's report
-# (with each test's output whole) is read after it.
+# The sanitizer build's test program under ctest, a process for each test:
+# every test it has, picked by their label. Each process writes its report
+# in the build's report folder, emptied first; ctest's own report keeps the
+# output of a test whose process left none.
+reports=build-asan/tests/reports
+rm -rf "$reports"
+(cd build-asan && exec ctest -L wimbolt_tests --show-only=json-v1) >"$logs/sanitizer.json"
 status=0
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" -E 'EndToEnd' \
-  --output-junit "$logs/sanitizer.xml" --test-output-size-passed $((64 << 20)) \
-  --test-output-size-failed $((64 << 20))) || status=$?
-(cd build-asan && ctest -N -L wimbolt_tests -E 'EndToEnd') | sed -n 's/^ *Test *#[0-9]*: //p' >"$logs/sanitizer.tests"
-if [[ ! -s $logs/sanitizer.tests || ! -f $logs/sanitizer.xml ]]; then
-  echo "ctest gave no list or no report of the sanitizer build's tests"
+run env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L wimbolt_tests \
+  --no-tests=error --output-junit "$logs/sanitizer-junit.xml" --test-output-size-passed $((64 << 20)) \
+  --test-output-size-failed $((64 << 20)) || status=$?
+ASAN_OPTIONS=detect_leaks=0 list_tests build-asan "$logs/build-asan.tests"
+if ! outcome=$(python3 tools/test_reports.py --list "$logs/build-asan.tests" --stage "the sanitizer build's run" \
+    --folder "the sanitizer build" "$reports" \
+    "(cd build-asan/tests && ASAN_OPTIONS=detect_leaks=0 ./wimbolt_tests --gtest_filter=%s)" \
+    --ctest-tests "$logs/sanitizer.json" --ctest-junit "$logs/sanitizer-junit.xml"); then
+  echo "$outcome"
   exit 1
 fi
-check_ctest_report "$logs/sanitizer.tests" "$logs/sanitizer.xml" build-asan ASAN_OPTIONS=detect_leaks=0
-((status == 0))
+if ((status)); then
+  echo "the sanitizer build's ctest run failed (exit status $status), as its output above shows"
+  exit 1
+fi
+echo "sanitizer build: $outcome, each in a process of its own"
 
 # The score-file parser under libFuzzer for one minute.
-cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz -j "$jobs"
+run cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+run cmake --build build-fuzz -j "$jobs"
 mkdir -p build-fuzz/findings
-build-fuzz/score_file_fuzz -max_total_time=60 -print_final_stats=1 \
+run build-fuzz/score_file_fuzz -max_total_time=60 -print_final_stats=1 \
   -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
 echo "fuzzer: no failure in 60 seconds"
