@@ -190,8 +190,10 @@ std::FILE* CreateOutputFile(const std::string& path, OutputCheck mayWrite = null
 // PNG captures, for the test driver; false, with errno saying why, when the
 // file cannot be made or written (and, for a sprite, when it does not exist).
 // A frame's picture is written only where `mayWrite` lets it, as
-// CreateOutputFile says.
-bool WriteFramePng(const std::string& path, OutputCheck mayWrite = nullptr);
+// CreateOutputFile says. `held`, when given, gets a descriptor of its own on
+// the file written (close-on-exec; -1 where none could be had), for the
+// caller to close.
+bool WriteFramePng(const std::string& path, OutputCheck mayWrite = nullptr, int* held = nullptr);
 bool WriteSpritePng(int n, const std::string& path);
 // The screen the game is running, for the test driver's trace.
 void NoteRunningScreen(const char* name);
