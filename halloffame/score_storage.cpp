@@ -118,16 +118,25 @@ ScoreReadResult ReadScoreFile(std::string& bytes, std::string* problem) {
   }
   const std::string path = folder + "/" + kScoreFileName;
   int fd = OpenForReading(path);
-  if (fd < 0) {
-    if (errno != ENOENT) {
-      why = std::strerror(errno);
-      return ScoreFileUnreadable;
-    }
-    // No file yet: an empty one is left behind, as a first run does.
+  if (fd < 0 && errno == ENOENT) {
+    // No file yet: an empty one is left behind, as a first run does. A data
+    // folder named through ".." below a folder not made yet leads to a file
+    // only once the folders are made: one that is there then is the
+    // player's table, and is read as any other.
     MakeFolders(folder);
     const int created = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (created >= 0) close(created);
-    return ScoreFileMissing;
+    if (created >= 0) {
+      close(created);
+      return ScoreFileMissing;
+    }
+    if (errno != EEXIST) return ScoreFileMissing;
+    fd = OpenForReading(path);
+    // A dangling link in the file's place: still no table.
+    if (fd < 0 && errno == ENOENT) return ScoreFileMissing;
+  }
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return ScoreFileUnreadable;
   }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

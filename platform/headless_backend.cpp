@@ -1,5 +1,8 @@
 // The headless backend: the same game with no display, keys from a script,
 // a fixed random seed, no sleeping, and a per-frame trace for the tests.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -28,14 +31,24 @@ std::vector<HeadlessDraw> draws;  // the draw record, while options.recordDraws
 bool traceOpened = false;  // the trace, if one is asked for, has been opened
 
 // The run's files an output may not be: the key script, the trace and the
-// shots opened so far, each as the file it opened.
+// shots opened so far, each as the file it opened. Each is held open while
+// the run lasts (the key script by the driver, the trace by its stream, a
+// shot here), so that a file removed meanwhile keeps its inode, and no new
+// file made with that inode number is taken for it.
 struct RunFile {
   std::string path;
   FileId file;
+  int held = -1;  // a descriptor on the file that this list holds, -1 for none
 };
 std::vector<RunFile> runFiles;
 FileId lastOpened;          // the file the last output opened
 std::string lastClash;      // the path of the file it was refused as, "" for the hall of fame
+
+void ForgetRunFiles() {
+  for (const RunFile& file : runFiles)
+    if (file.held >= 0) close(file.held);
+  runFiles.clear();
+}
 
 // The record of the frame pass under way.
 bool recordPending = false;
@@ -130,7 +143,7 @@ void ConfigureHeadless(const HeadlessOptions& o) {
   trace = nullptr;
   traceError = 0;
   traceOpened = false;
-  runFiles.clear();
+  ForgetRunFiles();
   if (!options.keyScript.empty()) runFiles.push_back({options.keyScript, options.keyScriptFile});
 }
 
@@ -216,9 +229,10 @@ void BackendPresent(const uint32_t*) {
   ++presented;
   auto shot = options.shots.find(presented);
   if (shot != options.shots.end()) {
-    if (!WriteFramePng(shot->second, MayWrite))
+    int held = -1;
+    if (!WriteFramePng(shot->second, MayWrite, &held))
       OutputFailed("the shot of frame " + std::to_string(presented), shot->second);
-    runFiles.push_back({shot->second, lastOpened});
+    runFiles.push_back({shot->second, lastOpened, held});
   }
   recordPending = true;
   recordFrame = presented;
@@ -257,6 +271,7 @@ void BackendShutDown() {
     }
   }
   trace = nullptr;
+  ForgetRunFiles();
   if (traceFailed) {
     std::fprintf(stderr, "wimbolt-headless: writing the trace to %s failed: %s\n",
                  ShownPath(options.tracePath).c_str(), std::strerror(traceError != 0 ? traceError : EIO));

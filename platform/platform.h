@@ -184,14 +184,16 @@ using OutputCheck = bool (*)(const FileId& opened);
 // a device, gives null rather than a wait or a write into it. errno says why
 // it gives null (EINVAL for a file that is not a regular one). `mayWrite`,
 // when given, is asked about the file opened, by whatever way the path led
-// to it, before it is emptied: a file it refuses is closed untouched and
-// gives null with errno EEXIST.
+// to it, before it is emptied: a file it refuses is closed untouched (and
+// removed again where this open made it) and gives null with errno EEXIST.
 std::FILE* CreateOutputFile(const std::string& path, OutputCheck mayWrite = nullptr);
 // PNG captures, for the test driver; false, with errno saying why, when the
 // file cannot be made or written (and, for a sprite, when it does not exist).
 // A frame's picture is written only where `mayWrite` lets it, as
-// CreateOutputFile says.
-bool WriteFramePng(const std::string& path, OutputCheck mayWrite = nullptr);
+// CreateOutputFile says. `held`, when given, gets a descriptor of its own on
+// the file written (close-on-exec; -1 where none could be had), for the
+// caller to close.
+bool WriteFramePng(const std::string& path, OutputCheck mayWrite = nullptr, int* held = nullptr);
 bool WriteSpritePng(int n, const std::string& path);
 // The screen the game is running, for the test driver's trace.
 void NoteRunningScreen(const char* name);

@@ -262,6 +262,44 @@ TEST_F(ScoreFileTest, NoFileLeavesTheDefaultsAndAnEmptyFileInANewFolder) {
   EXPECT_EQ(fs::file_size(made), 0u);
 }
 
+// A data folder named through ".." below a folder not made yet leads to the
+// player's table only once the game has made its folders: that table is
+// read, and a save keeps its entries.
+TEST_F(ScoreFileTest, ATableReachedOnlyOnceTheFoldersAreMadeIsReadAndKept) {
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  const Table player{std::vector<std::u16string>(10, u"ply"), std::vector<int32_t>(10, 4321)};
+  Table saved = player;
+  saved.names.insert(saved.names.begin(), u"new");
+  saved.scores.insert(saved.scores.begin(), 5000);
+  saved.names.pop_back();
+  saved.scores.pop_back();
+  struct Case {
+    const char* what;
+    std::string dataHome, home;  // "" for no XDG_DATA_HOME
+    std::string table;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME", dataHome + "/n/..", "/nowhere", path},
+      {"HOME", "", dataHome + "/home/n/..", dataHome + "/home/.local/share/wimbolt/Wimbolt.dat"},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(fs::path(c.table).parent_path());
+    WriteBytes(c.table, SavedBytes(player));
+    if (c.dataHome.empty()) unsetenv("XDG_DATA_HOME");
+    else setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+    setenv("HOME", c.home.c_str(), 1);
+    SetTable(kDefaults);
+    LoadScores();
+    EXPECT_EQ(GetTable(), player) << c.what;
+    InsertHallOfFameEntry(u"new", 5000);
+    SaveScores();
+    EXPECT_EQ(ReadBytes(c.table), SavedBytes(saved)) << c.what;
+  }
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  else unsetenv("HOME");
+}
+
 TEST_F(ScoreFileTest, DamagedAndForeignFilesGiveTheirVerdicts) {
   const Table mine{{u"abc", u"de", u"f", u"ghi", u"jkl", u"mno", u"pqr", u"stu", u"vwx", u"yz"},
                    {9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000, 0}};

@@ -269,6 +269,55 @@ TEST(TestDriver, AnOutputOpenedOnTheHallOfFameLeavesItUntouched) {
   fs::remove_all(dir);
 }
 
+// A file of the run removed during it keeps its inode until the run ends,
+// so a new file that the file system would give the freed inode number is
+// not taken for it: here a shot removed before the next one is written.
+TEST(TestDriver, AShotRemovedDuringTheRunIsNotTakenForANewFile) {
+  const std::string dir = test::MakeTempDir();
+  const auto inodeOf = [](const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  std::ofstream(dir + "/probe").close();
+  const ino_t freed = inodeOf(dir + "/probe");
+  fs::remove(dir + "/probe");
+  std::ofstream(dir + "/probe2").close();
+  if (inodeOf(dir + "/probe2") != freed) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "this file system gives a new file no freed inode number at once";
+  }
+  const std::string first = dir + "/a.png", second = dir + "/b.png";
+  const pid_t child = fork();
+  if (child == 0) {
+    HeadlessOptions o;
+    const int frame = HeadlessFramesPresented();
+    o.shots = {{frame + 1, first}, {frame + 2, second}};
+    o.refused = [](const std::string&, const std::string&) { _exit(3); };
+    ConfigureHeadless(o);
+    PresentFrame();
+    const ino_t shot = inodeOf(first);
+    fs::remove(first);
+    // A new file on the first shot's inode, should there be one, takes the
+    // second shot's name.
+    for (int i = 0; i < 20; ++i) {
+      const std::string made = dir + "/new" + std::to_string(i);
+      std::ofstream(made).close();
+      if (inodeOf(made) == shot) {
+        fs::rename(made, second);
+        break;
+      }
+    }
+    PresentFrame();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+  std::ifstream in(second, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 4), "\x89PNG");
+  fs::remove_all(dir);
+}
+
 TEST(TestDriver, AFailedWriteEndsTheRunWithAnError) {
   // Files of the run may not grow past one block, and the size signal is
   // ignored, so the trace's writes fail.

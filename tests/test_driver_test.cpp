@@ -231,6 +231,14 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
   fs::create_symlink("../toData/wimbolt/Wimbolt.dat", dir + "/links/linked.png");
   fs::create_symlink("../through/wimbolt/Wimbolt.dat", dir + "/links/through.png");
   fs::create_directories(dir + "/through3/wimbolt");
+  // A hall of fame that is a link to no file yet, in a data folder named
+  // through one yet to be made: the output the link leads to is made by the
+  // output's own open, and goes again when that open refuses it.
+  fs::create_directories(dir + "/toT/wimbolt");
+  fs::create_symlink("../T", dir + "/toT/wimbolt/Wimbolt.dat");
+  fs::create_directories(dir + "/toU/wimbolt");
+  fs::create_symlink("../U", dir + "/toU/wimbolt/Wimbolt.dat");
+  fs::create_symlink("../toU/U", dir + "/links/toU.png");
   const std::string here = "XDG_DATA_HOME=" + dir, fresh = "XDG_DATA_HOME=" + dir + "/new",
                     own = "HOME=" + dir + "/home", unmade = "XDG_DATA_HOME=" + dir + "/xdg",
                     gone = "XDG_DATA_HOME=" + dir + "/gone", gone2 = "XDG_DATA_HOME=" + dir + "/gone2";
@@ -267,6 +275,8 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
        "--trace home/.local/share/wimbolt/Wimbolt.dat"},
       {"XDG_DATA_HOME=" + dir + "/made3/../through3", {"--trace", "through3/wimbolt/Wimbolt.dat"},
        "--trace through3/wimbolt/Wimbolt.dat", "through3/wimbolt/Wimbolt.dat"},
+      {"XDG_DATA_HOME=" + dir + "/toT/n/..", {"--trace", "toT/T"}, "--trace toT/T"},
+      {"XDG_DATA_HOME=" + dir + "/toU/n/..", {"--shot", "2:links/toU.png"}, "--shot 2:links/toU.png"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--frames", "3"};
@@ -286,6 +296,8 @@ TEST(TestDriver, NeverWritesOnTheHallOfFame) {
   EXPECT_FALSE(fs::exists(dir + "/xdg/wimbolt"));
   EXPECT_FALSE(fs::exists(dir + "/gone"));
   EXPECT_FALSE(fs::exists(dir + "/gone2"));
+  EXPECT_FALSE(fs::exists(dir + "/toT/T"));
+  EXPECT_FALSE(fs::exists(dir + "/toU/U"));
 
   const Outcome keys = RunDriver(dir, {"--frames", "3", "--keys", "soft.png"});
   EXPECT_TRUE(keys.ExitedWith(0)) << keys;

@@ -245,7 +245,8 @@ std::string ReadKeyScript(const char* path, wimbolt::FileId& file) {
     if (n == 0) break;
     got += size_t(n);
   }
-  close(fd);
+  // The file stays open while the run lasts: removed meanwhile, it keeps its
+  // inode, so no new file is taken for it by that number.
   if (got > kMaxKeyScriptBytes) Usage("the key script is larger than 1 MiB");
   bytes.resize(got);
   return bytes;

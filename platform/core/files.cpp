@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -115,11 +116,46 @@ bool IdOfPath(const std::string& path, FileId& id) {
   return true;
 }
 
+namespace {
+// Opens the output at `path` as it is, or makes it where the path leads,
+// through a symbolic link that leads to no file yet; `made` is then the name
+// this open made it under, "" for a file that was there.
+std::FILE* OpenOutput(std::string path, std::string& made) {
+  made.clear();
+  for (int links = 0; links <= 40; ++links) {
+    std::FILE* out = OpenRegular(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+    if (out != nullptr) {
+      made = path;
+      return out;
+    }
+    if (errno != EEXIST) return nullptr;
+    out = OpenRegular(path, O_WRONLY, "wb");
+    if (out != nullptr || errno != ENOENT) return out;
+    char target[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), target, sizeof target);
+    if (n < 0 && (errno == EINVAL || errno == ENOENT)) continue;  // gone since: tried again as it is now
+    if (n < 0) return nullptr;
+    if (n == 0 || size_t(n) >= sizeof target) {
+      errno = ENAMETOOLONG;
+      return nullptr;
+    }
+    const std::string next(target, size_t(n));
+    const size_t slash = path.find_last_of('/');
+    path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+  }
+  errno = ELOOP;
+  return nullptr;
+}
+}  // namespace
+
 // The file is opened as it is and emptied only once `mayWrite` has seen
 // which file it is: a link or a folder on the way that changed since the
-// driver checked the path leads here to the file it really is.
+// driver checked the path leads here to the file it really is. A refused
+// file that this open made is removed again, while its name still holds it,
+// so a refusal leaves the files as they were.
 std::FILE* CreateOutputFile(const std::string& path, OutputCheck mayWrite) {
-  std::FILE* out = OpenRegular(path, O_WRONLY | O_CREAT, "wb");
+  std::string made;
+  std::FILE* out = OpenOutput(path, made);
   if (!out) return nullptr;
   struct stat opened;
   int error = 0;
@@ -131,6 +167,10 @@ std::FILE* CreateOutputFile(const std::string& path, OutputCheck mayWrite) {
     error = errno;
   if (error != 0) {
     std::fclose(out);
+    struct stat named;
+    if (error == EEXIST && !made.empty() && lstat(made.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+      unlink(made.c_str());
     errno = error;
     return nullptr;
   }

@@ -34,7 +34,7 @@ bool WritePng(std::FILE* out, int w, int h, bool alpha, const std::vector<unsign
 
 }  // namespace
 
-bool WriteFramePng(const std::string& path, OutputCheck mayWrite) {
+bool WriteFramePng(const std::string& path, OutputCheck mayWrite, int* held) {
   const uint32_t* frame = FramePixels();
   std::vector<unsigned char> rgb(size_t(kScreenWidth) * kScreenHeight * 3);
   for (size_t i = 0; i < size_t(kScreenWidth) * kScreenHeight; ++i) {
@@ -42,8 +42,18 @@ bool WriteFramePng(const std::string& path, OutputCheck mayWrite) {
     rgb[i * 3 + 1] = (frame[i] >> 8) & 0xFF;
     rgb[i * 3 + 2] = frame[i] & 0xFF;
   }
+  if (held != nullptr) *held = -1;
   std::FILE* out = CreateOutputFile(path, mayWrite);
-  return out != nullptr && WritePng(out, kScreenWidth, kScreenHeight, false, rgb);
+  if (out == nullptr) return false;
+  const int copy = held != nullptr ? fcntl(fileno(out), F_DUPFD_CLOEXEC, 0) : -1;
+  if (!WritePng(out, kScreenWidth, kScreenHeight, false, rgb)) {
+    const int error = errno;
+    if (copy >= 0) close(copy);
+    errno = error;
+    return false;
+  }
+  if (held != nullptr) *held = copy;
+  return true;
 }
 
 // A sprite's picture is written to a new file beside its name and renamed
