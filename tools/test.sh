@@ -168,12 +168,12 @@ echo "test order seed: $seed"
 # The end-to-end test (the real game in an X server, played with real key
 # events) meanwhile, under ctest. It must be there and pass.
 end_to_end=EndToEnd.TitleInXvfb
-listed=$(cd build && ctest -N -L end_to_end)
+listed=$(cd build && ctest -N -L '^end_to_end$')
 if ! grep -x "  Test *#[0-9]*: $end_to_end" <<<"$listed" >/dev/null; then
   echo "the build has no end-to-end test $end_to_end"
   exit 1
 fi
-(cd build && exec ctest --output-on-failure --no-tests=error -L end_to_end) >"$logs/end_to_end.log" 2>&1 &
+(cd build && exec ctest --output-on-failure --no-tests=error -L '^end_to_end$') >"$logs/end_to_end.log" 2>&1 &
 others=$!
 shards_ok=1
 run_test_shards build "$jobs" "$seed" || shards_ok=0
@@ -209,9 +209,9 @@ echo "test program whole, in order: $outcome"
 # output of a test whose process left none.
 reports=build-asan/tests/reports
 rm -rf "$reports"
-(cd build-asan && exec ctest -L wimbolt_tests --show-only=json-v1) >"$logs/sanitizer.json"
+(cd build-asan && exec ctest -L '^wimbolt_tests$' --show-only=json-v1) >"$logs/sanitizer.json"
 status=0
-run env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L wimbolt_tests \
+run env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L '^wimbolt_tests$' \
   --no-tests=error --output-junit "$logs/sanitizer-junit.xml" --test-output-size-passed $((64 << 20)) \
   --test-output-size-failed $((64 << 20)) || status=$?
 ASAN_OPTIONS=detect_leaks=0 list_tests build-asan "$logs/build-asan.tests"

@@ -2,6 +2,7 @@
 // keys, a fixed seed, a per-frame trace, screenshots and a sprite dump.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -259,6 +260,14 @@ constexpr int kMostLives = 4 + 99999 / 5000;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every shot is held open until the run ends, so that a shot removed
+  // meanwhile is never taken for a new file; a shot past the limit on open
+  // files is written but not held. The limit is raised as far as it goes.
+  rlimit openFiles;
+  if (getrlimit(RLIMIT_NOFILE, &openFiles) == 0 && openFiles.rlim_cur < openFiles.rlim_max) {
+    openFiles.rlim_cur = openFiles.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &openFiles);
+  }
   wimbolt::HeadlessOptions options;
   options.stateJson = wimbolt::StateBlockJson;
   options.keptOff = wimbolt::ScoreFilePath();
