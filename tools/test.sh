@@ -176,11 +176,12 @@ fi
 (cd build && exec ctest --output-on-failure --no-tests=error -L '^end_to_end$') >"$logs/end_to_end.log" 2>&1 &
 others=$!
 shards_ok=1
-run_test_shards build "$jobs" "$seed" || shards_ok=0
+run_test_shards build "$jobs" "$seed" >"$logs/shards.out" || shards_ok=0
 others_ok=1
 wait "$others" || others_ok=0
 cat "$logs/end_to_end.log"
 if ((!others_ok)); then echo "the end-to-end test $end_to_end failed"; fi
+cat "$logs/shards.out"
 ((shards_ok && others_ok))
 
 # The test program whole in one process, in its own order, as a developer

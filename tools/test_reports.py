@@ -159,7 +159,9 @@ def main():
 
     # Each report read, with the run it came from.
     reports = []
+    runs = {}  # each --run's log and repeat command, by its label
     for label, report, log, running, status, repeat in options.run:
+        runs[label] = (log, repeat)
         run_problems = []
         if os.path.exists(running):
             test = running_test(log)
@@ -180,6 +182,7 @@ def main():
             logs_to_show.append((label, log))
             problems += run_problems
             problems.append("  to repeat it: " + repeat)
+            del runs[label]
 
     repeat_one = None
     outputs = {}
@@ -212,6 +215,10 @@ def main():
                 problems.append("%s: %s %s" % (label, test.name, test.verdict))
                 problems += ["    " + line for detail in test.details for line in detail.splitlines()[:6]]
                 troubled.append(test.name)
+                if label in runs:
+                    log, repeat = runs.pop(label)
+                    logs_to_show.append((label, log))
+                    problems.append("  to repeat %s: %s" % (label, repeat))
             if test.name == "(outside any test)":
                 continue
             if test.name not in listed_set:
