@@ -278,11 +278,18 @@ TEST(TestDriver, AShotRemovedDuringTheRunIsNotTakenForANewFile) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
   };
-  std::ofstream(dir + "/probe").close();
-  const ino_t freed = inodeOf(dir + "/probe");
-  fs::remove(dir + "/probe");
-  std::ofstream(dir + "/probe2").close();
-  if (inodeOf(dir + "/probe2") != freed) {
+  // Other programs making files meanwhile may take a freed number first:
+  // the file system is tried a few times.
+  bool reused = false;
+  for (int attempt = 0; attempt < 10 && !reused; ++attempt) {
+    const std::string probe = dir + "/probe" + std::to_string(attempt);
+    std::ofstream(probe).close();
+    const ino_t freed = inodeOf(probe);
+    fs::remove(probe);
+    std::ofstream(probe + "b").close();
+    reused = inodeOf(probe + "b") == freed;
+  }
+  if (!reused) {
     fs::remove_all(dir);
     GTEST_SKIP() << "this file system gives a new file no freed inode number at once";
   }
