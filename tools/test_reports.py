@@ -111,6 +111,15 @@ def running_test(log):
     return running
 
 
+def log_text(path):
+    """A run's console log, or why there is none."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+    except OSError as error:
+        return "(no log: %s)\n" % error
+
+
 def ctest_outputs(tests_json, junit):
     """The console output of each test ctest ran, by the googletest name its
     command filters on, and whether ctest itself showed it as failed."""
@@ -179,7 +188,7 @@ def main():
         if status != "0" and not run_problems:
             run_problems.append("%s ended with exit status %s" % (label, status))
         if run_problems:
-            logs_to_show.append((label, log))
+            logs_to_show.append((label, log_text(log)))
             problems += run_problems
             problems.append("  to repeat it: " + repeat)
             del runs[label]
@@ -217,7 +226,7 @@ def main():
                 troubled.append(test.name)
                 if label in runs:
                     log, repeat = runs.pop(label)
-                    logs_to_show.append((label, log))
+                    logs_to_show.append((label, log_text(log)))
                     problems.append("  to repeat %s: %s" % (label, repeat))
             if test.name == "(outside any test)":
                 continue
@@ -235,20 +244,13 @@ def main():
         for name in dict.fromkeys(troubled):
             output, shown = outputs.get(name, ("", True))
             if not shown and output:
-                logs_to_show.append((name, None, output))
+                logs_to_show.append((name, output))
             problems.append("  to repeat %s: %s" % (name, repeat_one.replace("%s", name)))
 
     if problems:
-        for shown in logs_to_show:
-            print("---- the output of %s ----" % shown[0])
-            if len(shown) == 3:
-                sys.stdout.write(shown[2])
-            else:
-                try:
-                    with open(shown[1], encoding="utf-8", errors="replace") as log:
-                        sys.stdout.write(log.read())
-                except OSError as error:
-                    print("(no log: %s)" % error)
+        for label, text in logs_to_show:
+            print("---- the output of %s ----" % label)
+            sys.stdout.write(text)
         print("---- what went wrong in %s ----" % options.stage)
         for line in problems:
             print(line)
