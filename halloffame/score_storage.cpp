@@ -120,18 +120,20 @@ ScoreReadResult ReadScoreFile(std::string& bytes, std::string* problem) {
   int fd = OpenForReading(path);
   if (fd < 0 && errno == ENOENT) {
     // No file yet: an empty one is left behind, as a first run does. A data
-    // folder named through ".." below a folder not made yet leads to a file
-    // only once the folders are made: one that is there then is the
-    // player's table, and is read as any other.
+    // folder named through ".." below a folder not made yet leads to the
+    // file only once the folders are made, so when no empty file can be made
+    // the path is opened again and decides as a first open would have: a
+    // table there is read as any other, one that cannot be read (a folder
+    // the player may not search, a file where a folder should be) is kept,
+    // and only a path that still leads to nothing (a dangling link, a folder
+    // that could not be made) is no table yet.
     MakeFolders(folder);
     const int created = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (created >= 0) {
       close(created);
       return ScoreFileMissing;
     }
-    if (errno != EEXIST) return ScoreFileMissing;
     fd = OpenForReading(path);
-    // A dangling link in the file's place: still no table.
     if (fd < 0 && errno == ENOENT) return ScoreFileMissing;
   }
   if (fd < 0) {

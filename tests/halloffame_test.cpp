@@ -694,6 +694,65 @@ void ExpectLoadedAs(const std::string& what, uid_t reader, std::vector<gid_t> gr
   EXPECT_EQ(errors, "") << what;
 }
 
+// A data folder named through ".." below a folder not made yet reaches the
+// score file only once the game has made that folder. A file that cannot be
+// read there is still the player's to keep: the start-up says why, and no
+// save replaces it, even once it can be reached, the player having mended
+// the folder's mode meanwhile.
+TEST_F(ScoreFileTest, AnUnreadableTableReachedOnlyOnceTheFoldersAreMadeIsKept) {
+  // Modes bind the tests' own user unless it is root; then the player is
+  // another user.
+  const bool asRoot = geteuid() == 0;
+  constexpr uid_t kPlayer = 4242;
+  constexpr gid_t kPlayersGroup = 4343;
+  const std::string player = SavedBytes({std::vector<std::u16string>(10, u"ply"), std::vector<int32_t>(10, 4321)});
+  struct Case {
+    const char* what;
+    std::string base;  // holds "wimbolt", reached as base/n/..
+    std::string kept;  // the file that must be left as it is
+    const char* why;
+    bool asPlayer;     // run as a user whom the folder's mode binds
+  };
+  const Case cases[] = {
+      {"a file where the folder should be", dataHome + "/f", dataHome + "/f/wimbolt", "Not a directory", false},
+      {"a folder the player may not search", dataHome + "/s", dataHome + "/s/wimbolt/Wimbolt.dat",
+       "Permission denied", true},
+  };
+  if (asRoot) {
+    ASSERT_EQ(chown(dataHome.c_str(), kPlayer, kPlayersGroup), 0);
+  }
+  for (const Case& c : cases) {
+    const std::string wimboltFolder = c.base + "/wimbolt";
+    fs::create_directories(c.asPlayer ? wimboltFolder : c.base);
+    WriteBytes(c.kept, player);
+    if (c.asPlayer && asRoot) {
+      for (const std::string& mine : {c.base, wimboltFolder, c.kept})
+        ASSERT_EQ(chown(mine.c_str(), kPlayer, kPlayersGroup), 0) << c.what;
+    }
+    if (c.asPlayer) chmod(wimboltFolder.c_str(), 0);
+    setenv("XDG_DATA_HOME", (c.base + "/n/..").c_str(), 1);
+    std::string errors;
+    const int status = AsUser(
+        c.asPlayer && asRoot ? kPlayer : 0, {kPlayersGroup},
+        [&] {
+          SetTable(kDefaults);
+          LoadScores();
+          if (GetTable() != kDefaults) return 3;
+          if (c.asPlayer && chmod(wimboltFolder.c_str(), 0700) != 0) return 5;
+          InsertHallOfFameEntry(u"new", 5000);
+          SaveScores();
+          return HeadlessWindowTitle() == " Saving score... failed" ? 0 : 6;
+        },
+        errors);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": " << errors;
+    EXPECT_NE(errors.find("Wimbolt.dat could not be read (" + std::string(c.why) + "); it is kept"),
+              std::string::npos)
+        << c.what << ": " << errors;
+    chmod(wimboltFolder.c_str(), 0700);
+    EXPECT_EQ(ReadBytes(c.kept), player) << c.what;
+  }
+}
+
 // A save by someone else, root say, leaves the table the player's own: the
 // new file has the owner and group of the one it replaces. A saver the
 // system does not let give a file away saves it as their own, in the old
