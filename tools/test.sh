@@ -13,14 +13,17 @@
 # also runs whole in one process, in its own order, as a developer runs it.
 #
 # Each run of the test program is judged by googletest's own report of it
-# (tools/test_reports.py), not by its exit status or what it printed: every
-# test the program lists must be in the reports of each way it is run, once,
-# and passed. A run that stops before its last test (a test calling exit(0),
-# a crash, a time-out) fails the command with the test that was running
-# named.
+# (tools/test_reports.py), not by what it printed: every test the program
+# lists must be in the reports of each way it is run, once, started and
+# passed, and every process must end with exit status 0 (a fault at its exit
+# comes after its report). A run that stops before its last test (a test
+# calling exit(0), a crash, a time-out) fails the command with the test that
+# was running named. The end-to-end test must pass: a skip of it fails too.
 #
-# An interrupt or SIGTERM ends every program the command started (each test
-# program then removes its test folders) and the command with it.
+# However the command ends (a pass, a failure, an interrupt or SIGTERM), it
+# ends every program it started that is still running, those that outlived
+# their parents included (each test program then removes its test folders);
+# an interrupt or SIGTERM ends the command with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +42,9 @@ else
 fi
 
 # Every process the command started that is still there: all that descend
-# from it (read from /proc, with no process of its own), into `started`.
+# from it (read from /proc, with no process of its own), into `started`. One
+# whose parent ended first is among them: the command is its subreaper
+# (below), and it became the command's child.
 started=()
 find_started() {
   local stat_file stat pid rest state ppid queue=("$$") parent child
@@ -90,10 +95,8 @@ end_started() {
   wait 2>/dev/null || true
 }
 
-# The logs and reports of the test runs. Absolute: the programs write their
-# premature-exit files and reports from their own folders.
-logs=$(mktemp -d -t wimbolt-test-logs.XXXXXX)
-logs=$(realpath "$logs")
+# The folder of the runs' logs, made once the command is the subreaper.
+logs=""
 
 # However the command ends, nothing it started is left running and its logs
 # go; an interrupt or SIGTERM ($1) then ends it with that signal's status.
@@ -101,7 +104,7 @@ finish() {
   set +e
   trap '' INT TERM
   end_started
-  rm -rf "$logs"
+  [[ -z $logs ]] || rm -rf "$logs"
   if [[ -n ${1:-} ]]; then
     echo "tools/test.sh: ended by SIG$1" >&2
     trap - EXIT "$1"
@@ -121,7 +124,30 @@ run() {
   wait "$!"
 }
 
-run tools/setup.sh --tests
+# A program the tests start may outlive its parent (one a test leaves running
+# in the background): the command then takes it as its own child, as a child
+# subreaper, so that the clean-up above finds it and ends it too, at any end
+# of the command. Python sets that and starts the command again in the same
+# process, once the packages (Python among them) are installed.
+if [[ ${WIMBOLT_TEST_SUBREAPER:-} != "$$" ]]; then
+  run tools/setup.sh --tests
+  trap - EXIT INT TERM
+  export WIMBOLT_TEST_SUBREAPER=$$
+  exec python3 -c '
+import ctypes, os, signal, sys
+PR_SET_CHILD_SUBREAPER = 36
+if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    sys.exit("tools/test.sh cannot take the programs its tests leave: " + os.strerror(ctypes.get_errno()))
+# Python ignores these two; the command and its programs take them as usual.
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])' "$BASH" "$PWD/tools/test.sh" "$@"
+fi
+
+# The logs and reports of the test runs. Absolute: the programs write their
+# premature-exit files and reports from their own folders.
+logs=$(mktemp -d -t wimbolt-test-logs.XXXXXX)
+logs=$(realpath "$logs")
 jobs=$(nproc)
 
 # The tests the test program of build folder $1 lists, into $2.
@@ -173,13 +199,24 @@ if ! grep -x "  Test *#[0-9]*: $end_to_end" <<<"$listed" >/dev/null; then
   echo "the build has no end-to-end test $end_to_end"
   exit 1
 fi
-(cd build && exec ctest --output-on-failure --no-tests=error -L '^end_to_end$') >"$logs/end_to_end.log" 2>&1 &
+(cd build && exec ctest -L '^end_to_end$' --show-only=json-v1) >"$logs/end_to_end.json"
+(cd build && exec ctest --output-on-failure --no-tests=error -L '^end_to_end$' \
+  --output-junit "$logs/end_to_end-junit.xml") >"$logs/end_to_end.log" 2>&1 &
 others=$!
 shards_ok=1
 run_test_shards build "$jobs" "$seed" >"$logs/shards.out" || shards_ok=0
 others_ok=1
 wait "$others" || others_ok=0
 cat "$logs/end_to_end.log"
+# It must have run to its end and passed, by ctest's report: a skip of it is
+# no pass.
+if outcome=$(python3 tools/test_reports.py --stage "the end-to-end test" \
+    --ctest "$logs/end_to_end.json" "$logs/end_to_end-junit.xml"); then
+  echo "end-to-end test: $outcome"
+else
+  echo "$outcome"
+  others_ok=0
+fi
 if ((!others_ok)); then echo "the end-to-end test $end_to_end failed"; fi
 cat "$logs/shards.out"
 ((shards_ok && others_ok))
@@ -219,7 +256,7 @@ ASAN_OPTIONS=detect_leaks=0 list_tests build-asan "$logs/build-asan.tests"
 if ! outcome=$(python3 tools/test_reports.py --list "$logs/build-asan.tests" --stage "the sanitizer build's run" \
     --folder "the sanitizer build" "$reports" \
     "(cd build-asan/tests && ASAN_OPTIONS=detect_leaks=0 ./wimbolt_tests --gtest_filter=%s)" \
-    --ctest-tests "$logs/sanitizer.json" --ctest-junit "$logs/sanitizer-junit.xml"); then
+    --ctest "$logs/sanitizer.json" "$logs/sanitizer-junit.xml"); then
   echo "$outcome"
   exit 1
 fi
