@@ -295,7 +295,8 @@ def main():
             seen.setdefault(test.name, label)
     for name in listed:
         if name not in seen:
-            problems.append("%s, which the program lists, is in no report of %s" % (name, options.stage))
+            problems.append("%s, which %s lists, is in no report of %s"
+                            % (name, "the program" if options.list else "ctest", options.stage))
             troubled.append(name)
 
     for name in dict.fromkeys(troubled):
